@@ -37,12 +37,14 @@ labels=()
 if [[ "$preset" == windows ]]; then
   # Wine makes Qt's hidden window on an X display even for the offscreen tests.
   display=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$display" 2>/dev/null &
   xvfb=$!
   until [[ -s "$display" ]]; do kill -0 "$xvfb"; sleep 0.1; done
   export DISPLAY=:$(<"$display")
-  scripts/wine.sh build/windows/wine --hold
-  trap 'scripts/wine.sh build/windows/wine --release; kill "$xvfb"; rm -f "$display"' EXIT
+  # One prefix at 96 dpi, one at 144 dpi for the tests on the windows platform at 150 %.
+  for dpi in 96 144; do VORNA_WINE_DPI=$dpi scripts/wine.sh build/windows/wine --hold; done
+  trap 'for dpi in 96 144; do VORNA_WINE_DPI=$dpi scripts/wine.sh build/windows/wine --release; done
+        kill "$xvfb"; rm -f "$display"' EXIT
 fi
 ctest --preset "$preset" -j "$(nproc)" "${labels[@]}"
 if [[ "$preset" == windows ]]; then

@@ -58,12 +58,47 @@ function(vorna_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock)
   endif()
+  vorna_test_run(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${ARG_LABELS}")
+endfunction()
+
+# vorna_test_run(name [SUFFIX suffix] [ARGS ...] [FILTER pattern] [PROPERTIES ...]): the
+# tests of `name` (those matching FILTER) registered with ctest, their names ending in
+# `suffix`, run with ARGS: for a widget test the options of its main
+# (tests/support/QtTestMain.cpp), another display scale or the real platform.
+function(vorna_test_run name)
+  cmake_parse_arguments(ARG "" "SUFFIX;FILTER" "ARGS;PROPERTIES" ${ARGN})
+  set(options)
+  if(ARG_SUFFIX)
+    list(APPEND options TEST_SUFFIX ${ARG_SUFFIX})
+  endif()
+  if(ARG_FILTER)
+    list(APPEND options TEST_FILTER ${ARG_FILTER})
+  endif()
+  if(ARG_ARGS)
+    list(APPEND options EXTRA_ARGS ${ARG_ARGS})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     NO_PRETTY_VALUES
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${ARG_LABELS}")
+    ${options}
+    PROPERTIES ${ARG_PROPERTIES})
+endfunction()
+
+# vorna_test_on_windows_platform(name [FILTER pattern]): in a Windows build, the tests
+# of `name` run once more on Qt's windows platform, as the program runs there, at
+# 96 dpi and at 144 dpi (Wine's LogPixels in a prefix of its own: scripts/wine.sh).
+# They show real windows on one display, so they take turns.
+function(vorna_test_on_windows_platform name)
+  if(NOT WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "FILTER" "" ${ARGN})
+  foreach(dpi 96 144)
+    vorna_test_run(${name} SUFFIX "@windows-${dpi}dpi" FILTER "${ARG_FILTER}" ARGS --platform=windows
+      PROPERTIES ENVIRONMENT "VORNA_WINE_DPI=${dpi}" RESOURCE_LOCK windows-display)
+  endforeach()
 endfunction()
 
 # Collects into `out` the absolute paths of the sources of every target defined in

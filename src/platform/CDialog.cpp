@@ -20,6 +20,17 @@ namespace platform {
 namespace {
 
 constexpr int kNoId = -1;
+
+// The type of the application's own window. On Windows Qt places a window of type
+// Qt::Window on the screen fit for OpenGL, which it finds by starting Direct3D (under
+// Wine a whole software renderer) before the window shows. There a dialog with a
+// system menu is the same native window (caption, icon, taskbar button, minimise and
+// maximise boxes) and skips that; X11 desktops treat a dialog window differently.
+#ifdef Q_OS_WIN
+constexpr Qt::WindowType kAppWindowType = Qt::Dialog;
+#else
+constexpr Qt::WindowType kAppWindowType = Qt::Window;
+#endif
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
 
@@ -52,7 +63,7 @@ CDialog::CDialog(const DialogTemplate& tmpl, QWidget* parent)
     if (tmpl.style & DS_CHILD) {
         setWindowFlags(Qt::Widget);
     } else {
-        Qt::WindowFlags flags = (tmpl.style & DS_APPWINDOW) ? Qt::Window : Qt::Dialog;
+        Qt::WindowFlags flags = (tmpl.style & DS_APPWINDOW) ? kAppWindowType : Qt::Dialog;
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (tmpl.style & DS_SYSMENU)
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -39,6 +39,8 @@ public:
     bool UpdateData(bool bSaveAndValidate = true);
 
     QWidget* GetDlgItem(int id) const;
+    // The controls in template order, those without an id included.
+    const std::vector<QWidget*>& Items() const { return m_items; }
     // Gives `control` the focus as the dialog manager does: an edit's whole text is
     // selected, so that what the user types next replaces it.
     void GotoDlgCtrl(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);

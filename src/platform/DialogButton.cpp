@@ -13,14 +13,14 @@ namespace {
 
 constexpr int kModalFrameWidth = 2;
 constexpr int kStaticEdgeWidth = 1;
+constexpr int kDefaultFrameWidth = 1;
 
-// A one-pixel frame along the inside of `rect`; the rectangle inside it.
-QRect DrawFrame(QPainter& painter, const QRect& rect, const QColor& color)
+// A one-pixel frame along the inside of `rect`. At a display scale such as 150 % a
+// pen line on the last logical pixel column falls between device pixels and is lost
+// on the right and bottom; Qt's plain rectangle is drawn on whole device pixels.
+void DrawFrame(QPainter& painter, const QRect& rect, const QColor& color)
 {
-    painter.setPen(color);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    return rect.adjusted(1, 1, -1, -1);
+    qDrawPlainRect(&painter, rect, color, 1);
 }
 
 } // namespace
@@ -38,36 +38,53 @@ int DialogButton::EdgeWidth() const
     return ((m_style & CS_MODALFRAME) ? kModalFrameWidth : 0) + ((m_style & CS_STATICEDGE) ? kStaticEdgeWidth : 0);
 }
 
+QRect DialogButton::Face() const
+{
+    const int edge = EdgeWidth() + (isDefault() ? kDefaultFrameWidth : 0);
+    return rect().adjusted(edge, edge, -edge, -edge);
+}
+
+QStyleOptionButton DialogButton::LabelOption() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.rect = Face();
+    return option;
+}
+
+QRect DialogButton::TextRoom() const
+{
+    const QStyleOptionButton option = LabelOption();
+    const int line = (m_style & CS_FLAT) ? 1 : style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    return option.rect.adjusted(line, line, -line, -line);
+}
+
 void DialogButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     const QPalette& colors = palette();
-    QRect face = rect();
+    QRect frame = rect();
     if (m_style & CS_MODALFRAME) {
-        qDrawWinPanel(&painter, face, colors, false);
-        face.adjust(kModalFrameWidth, kModalFrameWidth, -kModalFrameWidth, -kModalFrameWidth);
+        qDrawWinPanel(&painter, frame, colors, false);
+        frame.adjust(kModalFrameWidth, kModalFrameWidth, -kModalFrameWidth, -kModalFrameWidth);
     }
-    if (m_style & CS_STATICEDGE) {
-        qDrawShadeRect(&painter, face, colors, true, kStaticEdgeWidth);
-        face.adjust(kStaticEdgeWidth, kStaticEdgeWidth, -kStaticEdgeWidth, -kStaticEdgeWidth);
-    }
+    if (m_style & CS_STATICEDGE)
+        qDrawShadeRect(&painter, frame, colors, true, kStaticEdgeWidth);
     if (isDefault())
-        face = DrawFrame(painter, face, colors.color(QPalette::WindowText));
+        DrawFrame(painter, Face().adjusted(-1, -1, 1, 1), colors.color(QPalette::WindowText));
 
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.rect = face;
+    const QStyleOptionButton option = LabelOption();
     if (!(m_style & CS_FLAT)) {
         painter.drawControl(QStyle::CE_PushButton, option);
         return;
     }
-    painter.fillRect(face, colors.brush(isDown() || isChecked() ? QPalette::Mid : QPalette::Button));
-    DrawFrame(painter, face, colors.color(QPalette::WindowText));
+    painter.fillRect(option.rect, colors.brush(isDown() || isChecked() ? QPalette::Mid : QPalette::Button));
+    DrawFrame(painter, option.rect, colors.color(QPalette::WindowText));
     painter.drawControl(QStyle::CE_PushButtonLabel, option);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = face.adjusted(3, 3, -3, -3);
+        focus.rect = option.rect.adjusted(3, 3, -3, -3);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }

@@ -5,6 +5,7 @@
 // button with a dark one-pixel frame around its face.
 
 #include <QPushButton>
+#include <QStyleOptionButton>
 
 namespace platform {
 
@@ -17,11 +18,19 @@ public:
 
     // The pixels the frame styles take on each side of the button's face.
     int EdgeWidth() const;
+    // The room the button's text has: the face inside the line the style draws
+    // around it (the style centres the text there and does not clip it).
+    QRect TextRoom() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The button inside the frames its styles draw around the face, the default
+    // button's dark frame included.
+    QRect Face() const;
+    QStyleOptionButton LabelOption() const;
+
     const unsigned m_style;
 };
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -21,9 +22,9 @@ QString FirstInstalled(std::initializer_list<const char*> families)
 
 // Looked up once: the preview asks on every painting. Windows has the font itself
 // (SimSun) unless it is Wine, which finds the Linux desktop's fonts.
-const QString& ChineseFamily()
+QString& ChineseFamily()
 {
-    static const QString family = FirstInstalled({
+    static QString family = FirstInstalled({
 #ifdef Q_OS_WIN
         "SimSun",
 #endif
@@ -32,6 +33,11 @@ const QString& ChineseFamily()
 }
 
 } // namespace
+
+QString SetChineseFamily(QString family)
+{
+    return std::exchange(ChineseFamily(), std::move(family));
+}
 
 QString MapFontFace(const char* faceName)
 {

@@ -13,6 +13,10 @@ namespace platform {
 // also becomes the default family.
 QString MapFontFace(const char* faceName);
 
+// Makes "宋体" and "System" map to `family` from now on (the tests lay the dialogs out
+// in each Chinese font they may meet); returns the family mapped before.
+QString SetChineseFamily(QString family);
+
 // The mapped family at `pointSize` points. Qt's font merging stays on, so a glyph
 // the family lacks still comes from another installed font.
 QFont DialogFont(const char* faceName, int pointSize);

@@ -85,16 +85,42 @@ protected:
 
 TEST(DialogUnits, MapsAsTheDialogManager)
 {
-    // 9-point SimSun at 96 dpi: 52 letters 312 pixels wide, 12 high, so 6 × 12.
-    const DialogBaseUnits units = BaseUnitsFromMetrics(312, 12);
+    // 9-point SimSun at 96 dpi: 52 letters 312 pixels wide, 12 high, an em of 12 and a
+    // Chinese character 12 × 12, so 6 × 12.
+    const DialogBaseUnits units = BaseUnitsFromMetrics({312, 12, 12, 12.0, 12});
     EXPECT_EQ(units.cxChar, 6);
     EXPECT_EQ(units.cyChar, 12);
     EXPECT_EQ(MapDialogRect(units, 0, 0, 620, 421), QRect(0, 0, 930, 632));
     EXPECT_EQ(MapDialogRect(units, 17, 114, 60, 20), QRect(26, 171, 90, 30));
-    // (width / 26 + 1) / 2: 299 pixels of letters round to 6, 286 to 6, 285 to 5.
-    EXPECT_EQ(BaseUnitsFromMetrics(299, 12).cxChar, 6);
-    EXPECT_EQ(BaseUnitsFromMetrics(286, 12).cxChar, 6);
-    EXPECT_EQ(BaseUnitsFromMetrics(285, 12).cxChar, 5);
+}
+
+TEST(DialogUnits, MeanWidthRoundedAsWindowsButChineseNeverNarrowerThanInSimSun)
+{
+    struct Row {
+        const char* what;
+        FontMeasures measures;  // alphabet, height, em, Chinese advance, Chinese ink height
+        DialogBaseUnits expected;
+    };
+    const Row rows[] = {
+        // (width / 26 + 1) / 2, while the Chinese characters need no more.
+        {"299 pixels of letters round to 6", {299, 12, 12, 12.0, 12}, {6, 12}},
+        {"286 pixels of letters round to 6", {286, 12, 12, 12.0, 12}, {6, 12}},
+        {"285 pixels of letters round to 5", {285, 12, 10, 10.0, 12}, {5, 12}},
+        {"11-point SimSun: em 15, unit 8", {416, 15, 15, 15.0, 15}, {8, 15}},
+        // A stand-in whose letters round down while its Chinese stays as wide.
+        {"388 pixels of letters, Chinese as wide as the em", {388, 15, 15, 15.0, 15}, {8, 15}},
+        // Wider than its em: SimSun's 15 pixels took 15 × 8 / 15 units, 16 take 8.53.
+        {"Chinese a pixel wider than the em", {388, 15, 15, 16.0, 15}, {9, 15}},
+        {"an even em: half of it exactly", {300, 12, 12, 12.5, 12}, {7, 12}},
+        {"1/64 pixel above a whole advance is the font engine's noise", {312, 12, 12, 12.0 + 1.0 / 128, 12}, {6, 12}},
+        {"Chinese ink taller than the line", {390, 15, 15, 15.0, 17}, {8, 17}},
+        {"letters wider than SimSun's keep their unit", {459, 19, 16, 16.0, 13}, {9, 19}},
+    };
+    for (const Row& row : rows) {
+        const DialogBaseUnits units = BaseUnitsFromMetrics(row.measures);
+        EXPECT_EQ(units.cxChar, row.expected.cxChar) << row.what;
+        EXPECT_EQ(units.cyChar, row.expected.cyChar) << row.what;
+    }
 }
 
 TEST_F(DialogTest, ShowsMembersWhenInitialised)

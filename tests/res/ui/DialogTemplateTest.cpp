@@ -1,7 +1,7 @@
 // What every dialog template must hold for the dialog built from it to work.
 
-#include "res/DialogTemplates.h"
 #include "res/resource.h"
+#include "res/ui/AllTemplates.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -13,33 +13,8 @@ namespace {
 using platform::ControlKind;
 using platform::ControlTemplate;
 using platform::DialogTemplate;
-
-struct TemplateCase {
-    const DialogTemplate* dialog;
-    int id;
-};
-
-// Every dialog template of the program, with its id.
-const TemplateCase kTemplates[] = {
-    {&res::kAboutBox, IDD_ABOUTBOX},
-    {&res::kVornaDialog, IDD_VORNA_DIALOG},
-    {&res::kPreview, IDD_PREVIEW},
-    {&res::kEllipse, IDD_ELLIPSE},
-    {&res::kHyperbolaX, IDD_HYPERBOLA_X},
-    {&res::kHyperbolaZ, IDD_HYPERBOLA_Z},
-    {&res::kParabolaX, IDD_PARABOLA_X},
-    {&res::kParabolaZ, IDD_PARABOLA_Z},
-    {&res::kMacroProgram, IDD_MACRO_PROGRAM},
-    {&res::kCncSystem, IDD_CNC_SYSTEM},
-    {&res::kSine, IDD_SINE},
-    {&res::kCosine, IDD_COSINE},
-    {&res::kTangent, IDD_TANGENT},
-    {&res::kCotangent, IDD_COTANGENT},
-    {&res::kEllipseNotes, IDD_ELLIPSE_NOTES},
-    {&res::kHyperbolaNotes, IDD_HYPERBOLA_NOTES},
-    {&res::kParabolaNotes, IDD_PARABOLA_NOTES},
-    {&res::kCurveCheck, IDD_CURVE_CHECK},
-};
+using res_test::kAllTemplates;
+using res_test::TemplateCase;
 
 QString PicturePath(const ControlTemplate& control)
 {
@@ -49,7 +24,7 @@ QString PicturePath(const ControlTemplate& control)
 
 TEST(DialogTemplate, ControlsHaveUniqueIdsAndLieInsideTheDialog)
 {
-    for (const TemplateCase& c : kTemplates) {
+    for (const TemplateCase& c : kAllTemplates) {
         SCOPED_TRACE(c.id);
         const DialogTemplate& dialog = *c.dialog;
         EXPECT_EQ(dialog.id, c.id);
@@ -72,7 +47,7 @@ TEST(DialogTemplate, ControlsHaveUniqueIdsAndLieInsideTheDialog)
 
 TEST(DialogTemplate, PicturesNameExistingResources)
 {
-    for (const TemplateCase& c : kTemplates) {
+    for (const TemplateCase& c : kAllTemplates) {
         SCOPED_TRACE(c.id);
         for (const ControlTemplate& control : c.dialog->controls) {
             if (control.kind == ControlKind::Bitmap || control.kind == ControlKind::Icon) {
