@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kHimetricPerInch = 2540;
 constexpr std::chrono::milliseconds kStopWait{5000};
-// About one screen refresh: how soon a frame handed over by the worker is painted.
-constexpr std::chrono::milliseconds kHandOverPoll{16};
 
 std::span<const std::uint8_t> Bytes(const QByteArray& data)
 {
@@ -39,8 +37,6 @@ CAnimatedPicture::CAnimatedPicture(QWidget* parent, std::int64_t nMemoryBound)
 {
     // Painting copies the whole back buffer, so the background is never erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_handOverPoll.setInterval(kHandOverPoll);
-    connect(&m_handOverPoll, &QTimer::timeout, this, &CAnimatedPicture::PaintHandedOverFrame);
 }
 
 // The window goes with the object, so the animation is stopped here, before
@@ -228,7 +224,6 @@ bool CAnimatedPicture::Draw()
             platform::Trace("Draw: Couldn't start a GIF animation thread\n");
             return false;
         }
-        m_handOverPoll.start();
         return true;
     }
     if (!m_pStaticPicture || !m_compositor.DrawWhole(*m_pStaticPicture))
@@ -242,6 +237,9 @@ void CAnimatedPicture::AnimationThreadProc()
     m_bAnimating = true;
     PlayFrames([this](const GifFrame& frame) {
         m_stopEvent.WaitFor(FrameWait(frame.m_nDelay));
+        // Nobody sees the frames of a hidden control: the thread sleeps until it is
+        // shown or stopped, and then goes on with this frame's disposal.
+        m_playEvent.Wait();
         return !m_bStopRequest;
     });
     m_bAnimating = false;
@@ -282,7 +280,11 @@ void CAnimatedPicture::EndFrame(const GifFrame& frame)
 
 void CAnimatedPicture::HandOver()
 {
-    m_bFrameHandedOver = true;
+    // One call waits at most: frames handed over before it runs are painted by it.
+    // The call goes with the control: StopAnimation joins the thread before the
+    // control is destroyed, and Qt drops a call posted to a destroyed object.
+    if (!m_bFrameHandedOver.exchange(true))
+        QMetaObject::invokeMethod(this, [this] { PaintHandedOverFrame(); }, Qt::QueuedConnection);
     if (m_handOverHook)
         m_handOverHook();
 }
@@ -298,6 +300,7 @@ void CAnimatedPicture::StopAnimation()
     m_bAnimating = false;
     m_bStopRequest = true;
     m_stopEvent.Set();
+    m_playEvent.Set();
     if (m_thread.joinable()) {
         // Everything the thread uses belongs to this control, so it is waited for
         // however long it takes; taking longer than the usual limit is reported.
@@ -306,9 +309,10 @@ void CAnimatedPicture::StopAnimation()
         m_thread.join();
         m_threadEnded.Reset();
     }
-    m_handOverPoll.stop();
     PaintHandedOverFrame();
     m_stopEvent.Reset();
+    if (!m_bShown)
+        m_playEvent.Reset();
     m_bStopRequest = false;
 }
 
@@ -328,6 +332,22 @@ void CAnimatedPicture::SetBackColor(const QColor& clr)
 {
     if (m_bReady)
         m_compositor.SetBackColor(clr);
+}
+
+// Both come for the control's own show and hide and for those of the window it
+// lies in.
+void CAnimatedPicture::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_bShown = true;
+    m_playEvent.Set();
+}
+
+void CAnimatedPicture::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_bShown = false;
+    m_playEvent.Reset();
 }
 
 void CAnimatedPicture::paintEvent(QPaintEvent*)

@@ -1,8 +1,10 @@
 #pragma once
 // A picture control: shows a still picture, or plays an animated GIF frame by frame
 // on a worker thread. The worker renders into the back buffer and hands each frame
-// over through an atomic flag that the window's thread polls; painting only copies
-// the back buffer to the screen. Failures are reported as trace lines only.
+// over with one queued call to the window's thread, which repaints; painting only
+// copies the back buffer to the screen. While the control is not visible the worker
+// waits, without a timeout, until it is shown. Failures are reported as trace lines
+// only.
 
 #include "picture/FrameCompositor.h"
 #include "picture/GifFrame.h"
@@ -13,7 +15,6 @@
 #include <QColor>
 #include <QRect>
 #include <QSize>
-#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -47,7 +48,9 @@ public:
     bool Load(const char* szResourceName, const char* szResourceType);
     bool Load(int nResourceId, const char* szResourceType);
 
-    // Starts the animation (more than one frame) or renders the still picture.
+    // Starts the animation (more than one frame) or renders the still picture. The
+    // animation plays while the control is visible: hidden, its thread waits after the
+    // frame it shows until the control is shown again, and IsAnimating stays true.
     bool Draw();
     // Ends the animation; a later Draw goes on from the frame it stopped at.
     void StopAnimation();
@@ -77,6 +80,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool LoadResourceData(const std::optional<QByteArray>& resource, const std::string& strName);
@@ -113,10 +118,13 @@ private:
     std::thread m_thread;
     platform::ManualResetEvent m_stopEvent;
     platform::ManualResetEvent m_threadEnded;
-    // The worker posts nothing to the window's thread: it sets the flag, and the
-    // timer, running while the animation does, turns it into a repaint.
+    // Set while the control is visible, and by a stop request so that a waiting
+    // thread sees the stop.
+    platform::ManualResetEvent m_playEvent;
+    bool m_bShown = false;
+    // Set by the worker with each frame; the first frame after the flag was taken
+    // posts one call to the window's thread, which takes it and repaints.
     std::atomic<bool> m_bFrameHandedOver = false;
-    QTimer m_handOverPoll;
     std::function<void()> m_handOverHook;
 
     std::unique_ptr<platform::Picture> m_pStaticPicture;

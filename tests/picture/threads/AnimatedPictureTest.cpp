@@ -18,6 +18,7 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -89,22 +90,41 @@ QRgb Shown(CAnimatedPicture& picture, int x, int y)
     return picture.grab().toImage().pixel(x, y);
 }
 
-// Counts the paint events that reach a widget.
-class PaintCounter : public QObject {
+// Counts the events of one type that reach an object; on the application, those
+// that reach any object of the window's thread.
+class EventCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int Count() const { return m_nPaints; }
+    EventCounter(QObject& target, QEvent::Type type)
+        : m_type(type)
+    {
+        target.installEventFilter(this);
+    }
+    int Count() const { return m_nEvents; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++m_nPaints;
+        if (event->type() == m_type)
+            ++m_nEvents;
         return false;
     }
 
 private:
-    int m_nPaints = 0;
+    const QEvent::Type m_type;
+    int m_nEvents = 0;
+};
+
+// Counts the frames a control hands over, on whichever thread hands them over.
+class HandOverCounter {
+public:
+    explicit HandOverCounter(CAnimatedPicture& picture)
+    {
+        picture.SetHandOverHook([this] { ++m_nHandOvers; });
+    }
+    int Count() const { return m_nHandOvers; }
+
+private:
+    std::atomic<int> m_nHandOvers = 0;
 };
 
 class AnimatedPictureTest : public testing::Test {
@@ -141,6 +161,7 @@ private:
 TEST_F(AnimatedPictureTest, LoadsTheBannerResource)
 {
     CAnimatedPicture picture;
+    picture.show();
     ASSERT_TRUE(picture.Load(164, "Gif"));
     EXPECT_TRUE(picture.HasGifData());
     EXPECT_TRUE(picture.IsMultiFrame());
@@ -330,6 +351,7 @@ TEST_F(AnimatedPictureTest, ShowsEachFrameForItsDelay)
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "delay " << row.delay);
         CAnimatedPicture picture;
+        picture.show();
         ASSERT_TRUE(picture.Load(MakeGif(2, 1, {{{}, Red, row.delay, 1}, {{}, Blue, row.delay, 1}})));
         std::mutex mutex;
         std::vector<Clock::time_point> handOvers;
@@ -354,16 +376,51 @@ TEST_F(AnimatedPictureTest, ShowsEachFrameForItsDelay)
     }
 }
 
-// Each frame handed over reaches the screen as a repaint of the control.
+// Each frame handed over reaches the screen as a repaint of the control, woken by
+// the worker: no timer runs for it.
 TEST_F(AnimatedPictureTest, RepaintsEachFrameHandedOver)
 {
     CAnimatedPicture picture;
     ASSERT_TRUE(picture.Load(MakeGif(2, 1, {{{}, Red, 5, 1}, {{}, Blue, 5, 1}})));
     picture.show();
-    PaintCounter paints(picture);
+    EventCounter paints(picture, QEvent::Paint);
+    EventCounter timers(*QCoreApplication::instance(), QEvent::Timer);
     ASSERT_TRUE(picture.Draw());
     // More than the window's first paint.
     EXPECT_TRUE(RunEventsUntil([&] { return paints.Count() >= 3; }));
+    EXPECT_EQ(timers.Count(), 0);
+}
+
+// Nobody sees a hidden control's frames: its thread shows the first frame after
+// Draw, then sleeps until the control is shown, and again once it is hidden. The
+// thread runs all along, so the control reports that it animates.
+TEST_F(AnimatedPictureTest, PlaysOnlyWhileVisible)
+{
+    CAnimatedPicture picture;
+    ASSERT_TRUE(picture.Load(MakeGif(2, 1, {{{}, Red, 5, 1}, {{}, Blue, 5, 1}})));
+    HandOverCounter frames(picture);
+    EventCounter timers(*QCoreApplication::instance(), QEvent::Timer);
+    ASSERT_TRUE(picture.Draw());
+    ASSERT_TRUE(RunEventsUntil([&] { return picture.IsAnimating() && frames.Count() == 1; }));
+    RunEventsFor(milliseconds(300)); // six frames' time
+    EXPECT_EQ(frames.Count(), 1);
+    EXPECT_TRUE(picture.IsAnimating());
+    EXPECT_EQ(Shown(picture, 0, 0), kInk[Red]);
+
+    picture.show();
+    EXPECT_TRUE(RunEventsUntil([&] { return frames.Count() >= 4; }));
+
+    picture.hide();
+    const int atHide = frames.Count();
+    RunEventsFor(milliseconds(300));
+    // The frame that was past its wait when the control was hidden may still be shown.
+    EXPECT_LE(frames.Count(), atHide + 1);
+    EXPECT_EQ(timers.Count(), 0);
+
+    const auto start = Clock::now();
+    picture.StopAnimation(); // wakes the sleeping thread
+    EXPECT_LT(Clock::now() - start, milliseconds(1000));
+    EXPECT_FALSE(picture.IsAnimating());
 }
 
 // A full red frame, a blue frame with the disposal method under test, then a green
@@ -425,6 +482,7 @@ TEST_F(AnimatedPictureTest, WrapFillsWithTheBackColour)
 TEST_F(AnimatedPictureTest, StopsAtOnceAndRestarts)
 {
     CAnimatedPicture picture;
+    picture.show();
     ASSERT_TRUE(picture.Load(MakeGif(2, 1, {{{}, Red, 5, 1}, {{}, Blue, 500, 1}})));
     ASSERT_TRUE(picture.Draw());
     ASSERT_TRUE(RunEventsUntil([&] { return Shown(picture, 0, 0) == kInk[Blue]; }));
@@ -444,6 +502,7 @@ TEST_F(AnimatedPictureTest, StopsAtOnceAndRestarts)
 TEST_F(AnimatedPictureTest, LoadWhileAnimatingStopsFirst)
 {
     CAnimatedPicture picture;
+    picture.show();
     Animate(picture);
     ASSERT_TRUE(picture.Load(MakeGif(6, 4, {{{}, Red, 5, 1}, {{}, Blue, 5, 1}, {{}, Green, 5, 1}})));
     EXPECT_FALSE(picture.IsAnimating());
@@ -456,12 +515,13 @@ TEST_F(AnimatedPictureTest, LoadWhileAnimatingStopsFirst)
 TEST_F(AnimatedPictureTest, DestroyWhileAnimating)
 {
     auto picture = std::make_unique<CAnimatedPicture>();
+    picture->show();
     Animate(*picture);
     RunEventsFor(milliseconds(100)); // frames handed over and repaints posted meanwhile
     const auto start = Clock::now();
     picture.reset();
     EXPECT_LT(Clock::now() - start, milliseconds(1000));
-    QCoreApplication::processEvents(); // no repaint or poll may reach the dead control
+    QCoreApplication::processEvents(); // no repaint or hand-over may reach the dead control
 }
 
 // Everything the control would hold counts against its bound, 128 MB unless it is
