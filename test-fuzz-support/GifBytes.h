@@ -52,8 +52,10 @@ struct GifBytes {
         });
     }
 
-    // packed 0x80 | n adds a local table of 3 << (n + 1) bytes.
-    GifBytes& Image(int left, int top, int width, int height, int packed = 0, std::size_t dataBytes = 300)
+    // packed 0x80 | n adds a local table of 3 << (n + 1) bytes. The filler 0 makes
+    // valid LZW codes of the colour 0, however many.
+    GifBytes& Image(int left, int top, int width, int height, int packed = 0, std::size_t dataBytes = 300,
+                    std::uint8_t filler = 0xAA)
     {
         return Block([&] {
             Put({0x2C});
@@ -61,7 +63,7 @@ struct GifBytes {
             if (packed & 0x80)
                 bytes.resize(bytes.size() + (3u << ((packed & 7) + 1)), 0x33);
             Put({2});
-            Chain(dataBytes);
+            Chain(dataBytes, filler);
         });
     }
 
@@ -108,12 +110,12 @@ private:
     GifBytes& Word(int v) { return Put({v & 0xFF, (v >> 8) & 0xFF}); }
 
     // Sub-blocks of at most 255 bytes holding n filler bytes, then the terminator.
-    void Chain(std::size_t n)
+    void Chain(std::size_t n, std::uint8_t filler = 0xAA)
     {
         while (n > 0) {
             const std::size_t part = n < 255 ? n : 255;
             bytes.push_back(static_cast<std::uint8_t>(part));
-            bytes.resize(bytes.size() + part, 0xAA);
+            bytes.resize(bytes.size() + part, filler);
             n -= part;
         }
         bytes.push_back(0);

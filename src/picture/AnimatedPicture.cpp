@@ -138,27 +138,39 @@ bool CAnimatedPicture::LoadGif(std::span<const std::uint8_t> bytes)
     // Each frame, like a whole one-frame GIF, decodes to the whole logical screen,
     // four bytes a pixel.
     if (count == 1)
-        return FitsMemoryBound(StillCost(cx, cy, ImageBytes(cx, cy), cx, cy)) && LoadWholePicture(bytes);
-    if (!FitsMemoryBound(AnimationCost(cx, cy, count, nLongestGif)))
+        return LoadWholePicture(bytes, QSize(cx, cy), ImageBytes(cx, cy), m_sizePicture);
+    const std::int64_t nDataBytes = static_cast<std::int64_t>(bytes.size());
+    if (!FitsMemoryBound(AnimationCost(cx, cy, count, nLongestGif, nDataBytes)))
         return false;
 
     walker.RewindBlocks();
     // One record serves every frame, so a plain text frame keeps the size and
     // offset of the frame before it.
     GifFrameInfo info;
+    std::int64_t nFramesBytes = 0;
     for (auto gif = walker.ExtractNextFrame(info); !gif.empty(); gif = walker.ExtractNextFrame(info)) {
-        auto pPicture = platform::Picture::Load(gif);
+        // Beside the data and the frames so far: the one-frame GIF and its decoder's copy.
+        const std::int64_t held = nDataBytes + 2 * static_cast<std::int64_t>(gif.size()) + nFramesBytes;
+        auto pPicture = platform::Picture::Load(gif, m_nMemoryBound - held);
         if (!pPicture)
             continue;
+        nFramesBytes += ImageBytes(cx, cy) + kPictureOverheadBytes;
         m_frames.push_back({std::move(pPicture), QSize(info.m_nWidth, info.m_nHeight),
                             QPoint(info.m_nLeft, info.m_nTop), info.m_nDelay, info.m_nDisposal});
     }
     return !m_frames.empty();
 }
 
-bool CAnimatedPicture::LoadWholePicture(std::span<const std::uint8_t> bytes)
+bool CAnimatedPicture::LoadWholePicture(std::span<const std::uint8_t> bytes, QSize decoded, std::int64_t nDecodedBytes,
+                                        QSize shown, std::int64_t nKeptBytes)
 {
-    m_pStaticPicture = platform::Picture::Load(bytes);
+    // The data is held all the while, and the decoder may copy what it reads: Qt's
+    // GIF reader copies it, its icon reader the image it holds.
+    const std::int64_t held = 2 * static_cast<std::int64_t>(bytes.size()) + nKeptBytes;
+    if (!FitsMemoryBound(StillCost(decoded.width(), decoded.height(), nDecodedBytes, shown.width(), shown.height(),
+                                   held)))
+        return false;
+    m_pStaticPicture = platform::Picture::Load(bytes, m_nMemoryBound - held);
     return m_pStaticPicture != nullptr;
 }
 
@@ -175,8 +187,7 @@ bool CAnimatedPicture::LoadStill(std::span<const std::uint8_t> bytes)
         return platform::MulDiv(static_cast<int>(platform::Picture::PixelsToHimetric(pixels)), dpi, kHimetricPerInch);
     };
     const QSize size(atScreen(cx, logicalDpiX()), atScreen(cy, logicalDpiY()));
-    if (!FitsMemoryBound(StillCost(cx, cy, ImageBytes(cx, cy, header->m_nBitsPerPixel), size.width(), size.height()))
-        || !LoadWholePicture(bytes))
+    if (!LoadWholePicture(bytes, header->m_size, ImageBytes(cx, cy, header->m_nBitsPerPixel), size))
         return false;
     m_sizePicture = size;
     return true;

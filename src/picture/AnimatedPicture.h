@@ -87,7 +87,11 @@ private:
     bool LoadResourceData(const std::optional<QByteArray>& resource, const std::string& strName);
     bool LoadGif(std::span<const std::uint8_t> bytes);
     bool LoadStill(std::span<const std::uint8_t> bytes);
-    bool LoadWholePicture(std::span<const std::uint8_t> bytes);
+    // Counts a still picture against the bound and decodes it: the decoder makes an
+    // image of `decoded` pixels and nDecodedBytes, keeping nKeptBytes beside it; the
+    // back buffer will be of `shown` pixels.
+    bool LoadWholePicture(std::span<const std::uint8_t> bytes, QSize decoded, std::int64_t nDecodedBytes, QSize shown,
+                          std::int64_t nKeptBytes = 0);
     bool FitsMemoryBound(std::int64_t nBytes) const;
     void TraceOverBound() const;
     bool CreateBackBuffer(int cx, int cy);

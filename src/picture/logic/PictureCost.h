@@ -1,9 +1,9 @@
 #pragma once
 // What a picture costs the picture control in memory, counted from the sizes its
 // data declares so that nothing is decoded before it is known to fit. Each count is
-// the most the control holds at one time, while loading the picture or after it.
-// A header may declare sizes whose products pass 64 bits: counts then stay at
-// INT64_MAX, beyond every bound, instead of wrapping.
+// the most the control holds at one time, while loading the picture or after it,
+// the picture's data included. A header may declare sizes whose products pass 64
+// bits: counts then stay at INT64_MAX, beyond every bound, instead of wrapping.
 
 #include <cstdint>
 
@@ -22,13 +22,15 @@ inline constexpr int kMaxFrames = 8192;
 std::int64_t ImageBytes(int cx, int cy, int nBitsPerPixel = 32);
 
 // A still picture (a one-frame GIF too) of cx by cy pixels: its decoder's image of
-// nDecodedBytes is converted to four bytes a pixel and freed; then the back buffer
-// of backCx by backCy is made.
-std::int64_t StillCost(int cx, int cy, std::int64_t nDecodedBytes, int backCx, int backCy);
+// nDecodedBytes is converted to four bytes a pixel and freed; then the back buffer of
+// backCx by backCy is made. nHeldBytes are held beside the images all the while.
+std::int64_t StillCost(int cx, int cy, std::int64_t nDecodedBytes, int backCx, int backCy, std::int64_t nHeldBytes);
 
-// An animation of nFrames frames on a cx by cy screen, each frame cut out as a
-// one-frame GIF of at most nFrameGifBytes and decoded, as a still picture is, to the
-// whole screen; then the back buffer and the save area, a screen each, are made.
-std::int64_t AnimationCost(int cx, int cy, int nFrames, std::int64_t nFrameGifBytes);
+// An animation of nFrames frames on a cx by cy screen, cut out of nDataBytes of GIF
+// data that are held throughout: each frame is cut out as a one-frame GIF of at most
+// nFrameGifBytes, which its decoder copies as it reads it, and decoded, as a still
+// picture is, to the whole screen; then the back buffer and the save area, a screen
+// each, are made.
+std::int64_t AnimationCost(int cx, int cy, int nFrames, std::int64_t nFrameGifBytes, std::int64_t nDataBytes);
 
 } // namespace picture
