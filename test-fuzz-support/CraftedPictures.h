@@ -2,8 +2,9 @@
 // Pictures crafted to cost far more than their size suggests, for the picture
 // control's bound: PNG data built chunk by chunk around a zlib stream of zero bytes
 // that this header writes itself, so that even a stream of gigabytes takes only two
-// bits per 258 bytes of it; and an icon around such a PNG. Plain C++: the tests and
-// the benchmark make the same bytes.
+// bits per 258 bytes of it; an icon around such a PNG; and GIF image data whose few
+// codes stand for millions of pixels. Plain C++: the tests and the benchmark make the
+// same bytes.
 
 #include <array>
 #include <cstdint>
@@ -137,6 +138,7 @@ inline void PutChunk(std::vector<std::uint8_t>& png, const char* type, const std
 inline void AppendPng(std::vector<std::uint8_t>& out, std::uint32_t width, std::uint32_t height,
                       const std::vector<std::uint8_t>& zlib, std::size_t nJunkBytes = 0)
 {
+    out.reserve(out.size() + 57 + nJunkBytes + zlib.size()); // a large PNG is never copied
     out.insert(out.end(), {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'});
     std::vector<std::uint8_t> header;
     PutBigEndian(header, width);
@@ -181,6 +183,27 @@ inline std::vector<std::uint8_t> ClearPngIcon(std::uint32_t width, std::uint32_t
     for (int i = 0; i < 4; ++i)
         ico[14 + i] = static_cast<std::uint8_t>(size >> (8 * i));
     return ico;
+}
+
+// GIF image data (minimum code size 2) that makes its decoder step through far more
+// pixels than any frame has: after the first pixel each code stands for the string
+// of the code before and one more pixel, until the table is full with strings of up
+// to 4091 pixels; then each of nRepeats codes of 12 bits repeats the longest.
+inline std::vector<std::uint8_t> LzwBomb(std::size_t nRepeats)
+{
+    BitWriter bits;
+    int codeBits = 3;
+    bits.Field(4, codeBits); // clear
+    bits.Field(0, codeBits);
+    for (int code = 6; code < 4096; ++code) {
+        bits.Field(static_cast<std::uint32_t>(code), codeBits);
+        if (code + 1 == 1 << codeBits && codeBits < 12) // the decoder widens once its table reaches this size
+            ++codeBits;
+    }
+    for (std::size_t i = 0; i < nRepeats; ++i)
+        bits.Field(4095, 12);
+    bits.Field(5, 12); // end
+    return bits.Finish();
 }
 
 } // namespace crafted

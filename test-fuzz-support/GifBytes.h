@@ -4,6 +4,8 @@
 // data is filler, not LZW: the walker never decodes it. Each block's byte range is
 // recorded so that a test can name the blocks a frame should carry.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -67,6 +69,23 @@ struct GifBytes {
         });
     }
 
+    // An image whose data is `codes`, LZW codes packed as GIF packs them, of the
+    // given minimum code size.
+    GifBytes& LzwImage(int left, int top, int width, int height, int codeSize, const std::vector<std::uint8_t>& codes)
+    {
+        return Block([&] {
+            Put({0x2C});
+            Word(left).Word(top).Word(width).Word(height).Put({0, codeSize});
+            for (std::size_t pos = 0; pos < codes.size(); pos += 255) {
+                const std::size_t part = std::min<std::size_t>(255, codes.size() - pos);
+                bytes.push_back(static_cast<std::uint8_t>(part));
+                bytes.insert(bytes.end(), codes.begin() + static_cast<std::ptrdiff_t>(pos),
+                             codes.begin() + static_cast<std::ptrdiff_t>(pos + part));
+            }
+            bytes.push_back(0);
+        });
+    }
+
     GifBytes& PlainText()
     {
         return Block([&] {
@@ -112,6 +131,7 @@ private:
     // Sub-blocks of at most 255 bytes holding n filler bytes, then the terminator.
     void Chain(std::size_t n, std::uint8_t filler = 0xAA)
     {
+        bytes.reserve(bytes.size() + n + n / 255 + 2); // a large chain is never copied
         while (n > 0) {
             const std::size_t part = n < 255 ? n : 255;
             bytes.push_back(static_cast<std::uint8_t>(part));

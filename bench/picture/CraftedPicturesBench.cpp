@@ -1,19 +1,20 @@
 // Loads into the picture control, at its default bound of 128 MB, pictures crafted
 // to cost far more than their size suggests, and one large honest picture beside
 // them: the time of one load, whether it was refused, and the process's peak
-// resident memory, the picture's own bytes included. The peak is the whole run's:
-// run one picture at a time (--benchmark_filter=NAME) for its own.
+// resident memory during the load, the picture's own bytes included.
 // Goal: each crafted picture refused, or loaded within the bound, in well under a
 // second.
 #include "CraftedPictures.h"
 #include "GifBytes.h"
+#include "PeakResident.h"
 #include "picture/AnimatedPicture.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 #include <cstdint>
 #include <functional>
@@ -22,6 +23,20 @@
 namespace {
 
 constexpr std::size_t kMB = std::size_t{1} << 20;
+
+// Noise: a stream of literals, the slowest for a decoder to inflate and to count.
+std::vector<std::uint8_t> NoisyPng(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(25);
+    for (int y = 0; y < height; ++y)
+        random.fillRange(reinterpret_cast<quint32*>(image.scanLine(y)), width);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return {bytes.begin(), bytes.end()};
+}
 
 std::vector<std::uint8_t> TwoFramesOf(std::size_t nFrameBytes)
 {
@@ -45,21 +60,17 @@ const struct {
     {"png_4000_and_chunk_120MB", [] { return crafted::ClearPng(4000, 4000, 120 * kMB); }},
     {"gif_two_frames_of_60MB", [] { return TwoFramesOf(60 * kMB); }},
     {"gif_one_frame_of_100MB", [] { return OneFrameOf(100 * kMB); }},
+    {"gif_lzw_bomb_of_375KB", [] { return GifBytes::Start(16, 16, 0x80).LzwImage(0, 0, 16, 16, 2, crafted::LzwBomb(250000)).Trailer().bytes; }},
     {"png_1x1_stream_8MB", [] { return crafted::LongStreamPng(8 * kMB); }},
     {"png_1x1_stream_126MB", [] { return crafted::LongStreamPng(126 * kMB); }},
     {"honest_png_4000", [] { return crafted::ClearPng(4000, 4000); }},
+    {"honest_noisy_png_3000", [] { return NoisyPng(3000, 3000); }},
 };
-
-double PeakMB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
 
 void BM_Load(benchmark::State& state, const std::function<std::vector<std::uint8_t>()>& make)
 {
     const std::vector<std::uint8_t> bytes = make();
+    ResetPeakResident();
     bool loaded = false;
     for (auto _ : state) {
         picture::CAnimatedPicture picture;
@@ -67,7 +78,7 @@ void BM_Load(benchmark::State& state, const std::function<std::vector<std::uint8
     }
     state.SetLabel(loaded ? "loaded" : "refused");
     state.counters["file_MB"] = static_cast<double>(bytes.size()) / kMB;
-    state.counters["peak_MB"] = PeakMB();
+    state.counters["peak_MB"] = static_cast<double>(PeakResident()) / kMB;
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "picture/logic/FileBytes.h"
 #include "picture/logic/FrameWait.h"
+#include "picture/logic/GifDecodeWork.h"
 #include "picture/logic/GifBlockWalker.h"
 #include "picture/logic/PictureCost.h"
+#include "picture/logic/PngChunks.h"
+#include "picture/logic/PngWithin.h"
 #include "platform/MulDiv.h"
 #include "platform/Resources.h"
 #include "platform/Trace.h"
@@ -135,6 +138,12 @@ bool CAnimatedPicture::LoadGif(std::span<const std::uint8_t> bytes)
         platform::Trace("Load: The GIF has more than %d frames\n", kMaxFrames);
         return false;
     }
+    // However many pixels the screen has, all frames together give no more pixels
+    // than the bound holds at four bytes each.
+    if (!GifFramesDecodeWithin(bytes, m_nMemoryBound / 4)) {
+        TraceDataBeyondPixels();
+        return false;
+    }
     // Each frame, like a whole one-frame GIF, decodes to the whole logical screen,
     // four bytes a pixel.
     if (count == 1)
@@ -187,10 +196,32 @@ bool CAnimatedPicture::LoadStill(std::span<const std::uint8_t> bytes)
         return platform::MulDiv(static_cast<int>(platform::Picture::PixelsToHimetric(pixels)), dpi, kHimetricPerInch);
     };
     const QSize size(atScreen(cx, logicalDpiX()), atScreen(cy, logicalDpiY()));
-    if (!LoadWholePicture(bytes, header->m_size, ImageBytes(cx, cy, header->m_nBitsPerPixel), size))
+    const std::span<const std::uint8_t> png = PngWithin(bytes);
+    const auto pngHeader = ReadPngHeader(png);
+    const bool loaded = pngHeader ? LoadPng(bytes, png, *pngHeader, size)
+                                  : LoadWholePicture(bytes, header->m_size,
+                                                     ImageBytes(cx, cy, header->m_nBitsPerPixel), size);
+    if (!loaded)
         return false;
     m_sizePicture = size;
     return true;
+}
+
+// A PNG decodes to the size of its own header, inside an icon too. Its pixels must fit
+// before its streams are counted, which takes time in proportion to its rows.
+bool CAnimatedPicture::LoadPng(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> png,
+                               const PngHeader& header, QSize shown)
+{
+    const QSize decoded(static_cast<int>(header.m_nWidth), static_cast<int>(header.m_nHeight));
+    const std::int64_t nDecodedBytes = ImageBytes(decoded.width(), decoded.height(), PngDecodedBitsPerPixel(header));
+    if (!FitsMemoryBound(StillCost(decoded.width(), decoded.height(), nDecodedBytes, shown.width(), shown.height(), 0)))
+        return false;
+    const PngStreams streams = CountPngStreams(png, PngRowBytes(header), kMaxKeptBytes);
+    if (!streams.m_bImageWithinRows || !streams.m_bKeptWithinAllowance) {
+        TraceDataBeyondPixels();
+        return false;
+    }
+    return LoadWholePicture(bytes, decoded, nDecodedBytes, shown, 3 * streams.m_nKeptBytes);
 }
 
 bool CAnimatedPicture::FitsMemoryBound(std::int64_t nBytes) const
@@ -204,6 +235,11 @@ bool CAnimatedPicture::FitsMemoryBound(std::int64_t nBytes) const
 void CAnimatedPicture::TraceOverBound() const
 {
     platform::Trace("Load: The picture needs more than %d MB of memory\n", static_cast<int>(m_nMemoryBound >> 20));
+}
+
+void CAnimatedPicture::TraceDataBeyondPixels()
+{
+    platform::Trace("Load: The picture's compressed data holds more than its pixels\n");
 }
 
 bool CAnimatedPicture::CreateBackBuffer(int cx, int cy)

@@ -8,6 +8,7 @@
 
 #include "picture/FrameCompositor.h"
 #include "picture/GifFrame.h"
+#include "picture/logic/PngChunks.h"
 #include "platform/ManualResetEvent.h"
 #include "platform/Picture.h"
 
@@ -41,8 +42,10 @@ public:
     // Each form stops any animation and drops the current picture once its data is
     // in hand; a file or resource that cannot be read leaves the control as it was,
     // as does a file larger than the memory bound, which is refused unread. A picture
-    // that needs more than the bound, or an animation of more than kMaxFrames
-    // frames, fails to load.
+    // that needs more than the bound, its data included, an animation of more than
+    // kMaxFrames frames, or a PNG or GIF whose compressed data gives more than its
+    // pixels (counted before it is decoded, so that no stream keeps a decoder busy),
+    // fails to load.
     bool Load(std::span<const std::uint8_t> bytes);
     bool Load(const char* szFileName); // not null
     bool Load(const char* szResourceName, const char* szResourceType);
@@ -87,6 +90,9 @@ private:
     bool LoadResourceData(const std::optional<QByteArray>& resource, const std::string& strName);
     bool LoadGif(std::span<const std::uint8_t> bytes);
     bool LoadStill(std::span<const std::uint8_t> bytes);
+    // A PNG, `png` being the data itself or the icon image that `bytes` holds.
+    bool LoadPng(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> png, const PngHeader& header,
+                 QSize shown);
     // Counts a still picture against the bound and decodes it: the decoder makes an
     // image of `decoded` pixels and nDecodedBytes, keeping nKeptBytes beside it; the
     // back buffer will be of `shown` pixels.
@@ -94,6 +100,7 @@ private:
                           std::int64_t nKeptBytes = 0);
     bool FitsMemoryBound(std::int64_t nBytes) const;
     void TraceOverBound() const;
+    static void TraceDataBeyondPixels();
     bool CreateBackBuffer(int cx, int cy);
     void AnimationThreadProc();
     // The one frame loop of the thread and of StepAnimation: from the current frame,

@@ -18,6 +18,12 @@ inline constexpr std::int64_t kPictureOverheadBytes = 512;
 // small the screen.
 inline constexpr int kMaxFrames = 8192;
 
+// The most a still picture's decoder may keep beside its pixels, inflated: a PNG's
+// texts, colour profile, suggested palettes and Exif data; no honest picture comes
+// near it. libpng holds each and Qt copies the texts as UTF-16, so the control counts
+// them three times.
+inline constexpr std::int64_t kMaxKeptBytes = std::int64_t{8} << 20;
+
 // cx by cy pixels of nBitsPerPixel, each row padded to 32 bits as Qt lays them out.
 std::int64_t ImageBytes(int cx, int cy, int nBitsPerPixel = 32);
 
