@@ -61,7 +61,8 @@ public:
         std::array<std::uint8_t, 288> lengths{};
         for (std::size_t symbol = 0; symbol < lengths.size(); ++symbol)
             lengths[symbol] = symbol < 144 ? 8 : symbol < 256 ? 9 : symbol < 280 ? 7 : 8;
-        std::array<std::uint8_t, kDistanceCodes> distances{};
+        // All 32 distance codes, so that the code is complete; 30 and 31 never occur.
+        std::array<std::uint8_t, 32> distances{};
         distances.fill(5);
         return Codes(lengths, distances);
     }

@@ -26,7 +26,7 @@ template <class Chunk>
 void ForEachChunk(std::span<const std::uint8_t> png, Chunk chunk)
 {
     std::size_t pos = kSignature.size();
-    while (png.size() - pos >= 8) {
+    while (pos <= png.size() && png.size() - pos >= 8) {
         const std::uint32_t length = BigEndian(png.subspan(pos, 4));
         const auto type = png.subspan(pos + 4, 4);
         const std::size_t available = std::min<std::size_t>(length, png.size() - pos - 8);

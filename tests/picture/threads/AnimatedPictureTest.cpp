@@ -1,6 +1,9 @@
 #include "picture/AnimatedPicture.h"
 
+#include "CraftedPictures.h"
+#include "GifBytes.h"
 #include "GifWriter.h"
+#include "PeakResident.h"
 #include "picture/PngBytes.h"
 #include "platform/Trace.h"
 #include "platform/Utf8Path.h"
@@ -13,9 +16,6 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
-#ifdef __linux__
-#include <sys/resource.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
@@ -573,49 +573,90 @@ TEST_F(AnimatedPictureTest, BoundsTheMemoryOfItsImages)
 }
 
 #ifdef __linux__
-std::int64_t PeakResident()
+// Crafted pictures that would take hundreds of megabytes, or keep a decoder busy for
+// minutes: each is refused, from what its data declares or from what its compressed
+// data gives, before anything of it is decoded or a file is read, or it loads within
+// the bound. The peak is taken once the picture's bytes are made, and so counts what
+// the control holds beside them.
+TEST_F(AnimatedPictureTest, RefusesCraftedPictures)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return std::int64_t{usage.ru_maxrss} * 1024;
-}
-
-// Crafted pictures that would take hundreds of megabytes: each is refused from what
-// its data declares, before anything of it is decoded or a file is read.
-TEST_F(AnimatedPictureTest, RefusesBeforeDecoding)
-{
+    constexpr std::size_t kMB = std::size_t{1} << 20;
     QTemporaryDir dir;
     const std::string large = dir.path().toStdString() + "/large.gif";
     WriteLargeGif(large, std::uintmax_t{512} << 20);
-    const std::vector<std::uint8_t> frames = OnePixelFrames(1 << 18);
-    QImage grey(5700, 5700, QImage::Format_Grayscale8);
-    grey.fill(128);
-    const std::vector<std::uint8_t> png = MakePng(grey);
-    grey = QImage();
+    const std::string chunked = dir.path().toStdString() + "/chunked.png";
+    {
+        const std::vector<std::uint8_t> png = crafted::ClearPng(4000, 4000, 120 * kMB);
+        std::ofstream(chunked, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                       static_cast<std::streamsize>(png.size()));
+    }
+    const std::string dataTrace = "Load: The picture's compressed data holds more than its pixels\n";
+    const auto twoFramesOf = [](std::size_t nBytes) {
+        GifBytes gif = GifBytes::Start(16, 16, 0x80);
+        for (int frame = 0; frame < 2; ++frame)
+            gif.Control(5, 1).Image(0, 0, 16, 16, 0, nBytes);
+        return gif.Trailer().bytes;
+    };
     const struct {
         const char* what;
-        std::function<bool(CAnimatedPicture&)> load;
-        std::string trace;
+        std::function<std::vector<std::uint8_t>()> make; // the bytes to load; none to load the file
+        std::string trace;                                // none for a picture that loads
     } rows[] = {
-        {"262144 one-pixel frames: 75 MB of frame objects", [&](auto& p) { return p.Load(frames); },
+        {"262144 one-pixel frames: 75 MB of frame objects", [] { return OnePixelFrames(1 << 18); },
          "Load: The GIF has more than 8192 frames\n"},
-        {"a 512 MB file with a GIF header", [&](auto& p) { return p.Load(large.c_str()); }, kMemoryTrace},
-        {"a grey PNG of 5700 by 5700: 162 MB once decoded", [&](auto& p) { return p.Load(png); }, kMemoryTrace},
+        {"a 512 MB file with a GIF header", nullptr, kMemoryTrace},
+        {"a grey PNG of 5700 by 5700: 162 MB once decoded",
+         [] {
+             QImage grey(5700, 5700, QImage::Format_Grayscale8);
+             grey.fill(128);
+             return MakePng(grey);
+         },
+         kMemoryTrace},
+        {"an icon of 16 by 16 whose PNG image is 5790 by 5790: 128 MB decoded, twice once converted",
+         [] { return crafted::ClearPngIcon(5790, 5790); }, kMemoryTrace},
+        {"that icon with a chunk of 120 MB", [=] { return crafted::ClearPngIcon(5790, 5790, 120 * kMB); },
+         kMemoryTrace},
+        {"a PNG of 4000 by 4000 with a chunk of 120 MB: the picture fits, not with its data",
+         [=] { return crafted::ClearPng(4000, 4000, 120 * kMB); }, kMemoryTrace},
+        {"two GIF frames of 60 MB each", [=] { return twoFramesOf(60 * kMB); }, kMemoryTrace},
+        {"a 16 by 16 GIF whose codes give a thousand million pixels",
+         [] { return GifBytes::Start(16, 16, 0x80).LzwImage(0, 0, 16, 16, 2, crafted::LzwBomb(250000)).Trailer().bytes; },
+         dataTrace},
+        {"a 1 by 1 PNG whose stream of 8 MB inflates to 8 GB", [=] { return crafted::LongStreamPng(8 * kMB); },
+         dataTrace},
+        {"the same with a stream of 126 MB", [=] { return crafted::LongStreamPng(126 * kMB); }, dataTrace},
+        {"a PNG of 4000 by 4000 alone: loads", [] { return crafted::ClearPng(4000, 4000); }, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
+        const std::vector<std::uint8_t> bytes = row.make ? row.make() : std::vector<std::uint8_t>();
+        ResetPeakResident();
         const std::int64_t before = PeakResident();
         CAnimatedPicture picture;
-        EXPECT_FALSE(row.load(picture));
-        EXPECT_LT(PeakResident() - before, std::int64_t{16} << 20);
-        EXPECT_EQ(Traces(), std::vector<std::string>{row.trace});
+        EXPECT_EQ(row.make ? picture.Load(bytes) : picture.Load(large.c_str()), row.trace.empty());
+        const std::int64_t used = PeakResident() - before;
+        if (row.trace.empty()) {
+            EXPECT_LE(used, CAnimatedPicture::kDefaultMemoryBound);
+        } else {
+            EXPECT_LT(used, std::int64_t{16} << 20);
+        }
+        EXPECT_EQ(Traces(), row.trace.empty() ? std::vector<std::string>() : std::vector<std::string>{row.trace});
     }
+
+    // Read from a file, the picture's bytes count as well: they are held while it loads.
+    ResetPeakResident();
+    const std::int64_t before = PeakResident();
+    CAnimatedPicture picture;
+    EXPECT_FALSE(picture.Load(chunked.c_str()));
+    EXPECT_LT(PeakResident() - before, std::int64_t{(120 + 16) << 20});
+    EXPECT_EQ(Traces(), std::vector<std::string>{kMemoryTrace});
 }
 
 // A frame far outside a small screen: its save area is clipped to the screen
 // instead of taking gigabytes for the frame's whole rectangle.
 TEST_F(AnimatedPictureTest, ClipsFramesToTheScreen)
 {
+    ResetPeakResident();
     const std::int64_t before = PeakResident();
     CAnimatedPicture picture;
     // 16 by 16 pixels; its second frame, disposal 3, lies at (0, 39168) with a size
