@@ -9,7 +9,6 @@
 #include "PeakResident.h"
 #include "picture/AnimatedPicture.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
@@ -81,18 +80,10 @@ void BM_Load(benchmark::State& state, const std::function<std::vector<std::uint8
     state.counters["peak_MB"] = static_cast<double>(PeakResident()) / kMB;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+const bool kRegistered = [] {
     for (const auto& picture : kPictures)
         benchmark::RegisterBenchmark(picture.name, BM_Load, picture.make)->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+    return true;
+}();
+
+} // namespace

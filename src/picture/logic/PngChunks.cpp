@@ -80,9 +80,14 @@ std::int64_t KeptBytes(std::span<const std::uint8_t> type, std::span<const std::
 
 } // namespace
 
+bool StartsAsPng(std::span<const std::uint8_t> data)
+{
+    return data.size() >= kSignature.size() && std::equal(kSignature.begin(), kSignature.end(), data.begin());
+}
+
 std::optional<PngHeader> ReadPngHeader(std::span<const std::uint8_t> data)
 {
-    if (data.size() < 33 || !std::equal(kSignature.begin(), kSignature.end(), data.begin())
+    if (data.size() < 33 || !StartsAsPng(data)
         || BigEndian(data.subspan(8, 4)) != 13 || !IsType(data.subspan(12, 4), "IHDR"))
         return std::nullopt;
     const auto fields = data.subspan(16, 13);

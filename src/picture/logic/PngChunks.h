@@ -18,6 +18,9 @@ struct PngHeader {
     bool m_bInterlaced = false;
 };
 
+// The PNG signature, which every PNG begins with.
+bool StartsAsPng(std::span<const std::uint8_t> data);
+
 // nullopt without the PNG signature and an IHDR chunk of a valid picture first.
 std::optional<PngHeader> ReadPngHeader(std::span<const std::uint8_t> data);
 

@@ -1,20 +1,13 @@
 #include "picture/logic/PngWithin.h"
 
-#include <algorithm>
-#include <array>
+#include "picture/logic/PngChunks.h"
 
 namespace picture {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::size_t kIconHeader = 6;
 constexpr std::size_t kIconEntry = 16;
-
-bool StartsAsPng(std::span<const std::uint8_t> data)
-{
-    return data.size() >= kPngSignature.size() && std::equal(kPngSignature.begin(), kPngSignature.end(), data.begin());
-}
 
 std::uint32_t LittleEndian(std::span<const std::uint8_t> bytes)
 {
