@@ -2,8 +2,8 @@
 
 #include "picture/logic/FileBytes.h"
 #include "picture/logic/FrameWait.h"
-#include "picture/logic/GifDecodeWork.h"
 #include "picture/logic/GifBlockWalker.h"
+#include "picture/logic/GifDecodeWork.h"
 #include "picture/logic/PictureCost.h"
 #include "picture/logic/PngChunks.h"
 #include "picture/logic/PngWithin.h"
