@@ -625,7 +625,9 @@ TEST_F(AnimatedPictureTest, RefusesCraftedPictures)
         {"a 1 by 1 PNG whose stream of 8 MB inflates to 8 GB", [=] { return crafted::LongStreamPng(8 * kMB); },
          dataTrace},
         {"the same with a stream of 126 MB", [=] { return crafted::LongStreamPng(126 * kMB); }, dataTrace},
-        {"a PNG of 4000 by 4000 alone: loads", [] { return crafted::ClearPng(4000, 4000); }, {}},
+        // Small enough that the images it frees still count within the bound under
+        // AddressSanitizer, which keeps freed memory aside for a while.
+        {"an honest PNG of 2000 by 2000: loads", [] { return crafted::ClearPng(2000, 2000); }, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
