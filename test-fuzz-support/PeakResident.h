@@ -8,6 +8,20 @@
 #include <fstream>
 #include <string>
 
+// ThreadSanitizer keeps several bytes of its own for each byte the program touches,
+// and they count in the peak too: a bound on the peak holds only without it.
+#if defined(__SANITIZE_THREAD__)
+inline constexpr bool kPeakIsTheProgramsOwn = false;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+inline constexpr bool kPeakIsTheProgramsOwn = false;
+#else
+inline constexpr bool kPeakIsTheProgramsOwn = true;
+#endif
+#else
+inline constexpr bool kPeakIsTheProgramsOwn = true;
+#endif
+
 // Resets the peak to what is resident now (Linux 4.0 and later).
 inline void ResetPeakResident()
 {

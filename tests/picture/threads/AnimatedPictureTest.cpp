@@ -625,9 +625,9 @@ TEST_F(AnimatedPictureTest, RefusesCraftedPictures)
         {"a 1 by 1 PNG whose stream of 8 MB inflates to 8 GB", [=] { return crafted::LongStreamPng(8 * kMB); },
          dataTrace},
         {"the same with a stream of 126 MB", [=] { return crafted::LongStreamPng(126 * kMB); }, dataTrace},
-        // Small enough that the images it frees still count within the bound under
-        // AddressSanitizer, which keeps freed memory aside for a while.
-        {"an honest PNG of 2000 by 2000: loads", [] { return crafted::ClearPng(2000, 2000); }, {}},
+        // Below 2^17 pixels, which Qt converts on its own thread pool, whose hand-offs
+        // ThreadSanitizer cannot follow in Qt's uninstrumented code.
+        {"an honest PNG of 300 by 300: loads", [] { return crafted::ClearPng(300, 300); }, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -650,7 +650,9 @@ TEST_F(AnimatedPictureTest, RefusesCraftedPictures)
     const std::int64_t before = PeakResident();
     CAnimatedPicture picture;
     EXPECT_FALSE(picture.Load(chunked.c_str()));
-    EXPECT_LT(PeakResident() - before, std::int64_t{(120 + 16) << 20});
+    if (kPeakIsTheProgramsOwn) {
+        EXPECT_LT(PeakResident() - before, std::int64_t{(120 + 16) << 20});
+    }
     EXPECT_EQ(Traces(), std::vector<std::string>{kMemoryTrace});
 }
 
