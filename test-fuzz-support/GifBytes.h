@@ -4,6 +4,8 @@
 // data is filler, not LZW: the walker never decodes it. Each block's byte range is
 // recorded so that a test can name the blocks a frame should carry.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -52,8 +54,10 @@ struct GifBytes {
         });
     }
 
-    // packed 0x80 | n adds a local table of 3 << (n + 1) bytes.
-    GifBytes& Image(int left, int top, int width, int height, int packed = 0, std::size_t dataBytes = 300)
+    // packed 0x80 | n adds a local table of 3 << (n + 1) bytes. The filler 0 makes
+    // valid LZW codes of the colour 0, however many.
+    GifBytes& Image(int left, int top, int width, int height, int packed = 0, std::size_t dataBytes = 300,
+                    std::uint8_t filler = 0xAA)
     {
         return Block([&] {
             Put({0x2C});
@@ -61,7 +65,24 @@ struct GifBytes {
             if (packed & 0x80)
                 bytes.resize(bytes.size() + (3u << ((packed & 7) + 1)), 0x33);
             Put({2});
-            Chain(dataBytes);
+            Chain(dataBytes, filler);
+        });
+    }
+
+    // An image whose data is `codes`, LZW codes packed as GIF packs them, of the
+    // given minimum code size.
+    GifBytes& LzwImage(int left, int top, int width, int height, int codeSize, const std::vector<std::uint8_t>& codes)
+    {
+        return Block([&] {
+            Put({0x2C});
+            Word(left).Word(top).Word(width).Word(height).Put({0, codeSize});
+            for (std::size_t pos = 0; pos < codes.size(); pos += 255) {
+                const std::size_t part = std::min<std::size_t>(255, codes.size() - pos);
+                bytes.push_back(static_cast<std::uint8_t>(part));
+                bytes.insert(bytes.end(), codes.begin() + static_cast<std::ptrdiff_t>(pos),
+                             codes.begin() + static_cast<std::ptrdiff_t>(pos + part));
+            }
+            bytes.push_back(0);
         });
     }
 
@@ -108,12 +129,13 @@ private:
     GifBytes& Word(int v) { return Put({v & 0xFF, (v >> 8) & 0xFF}); }
 
     // Sub-blocks of at most 255 bytes holding n filler bytes, then the terminator.
-    void Chain(std::size_t n)
+    void Chain(std::size_t n, std::uint8_t filler = 0xAA)
     {
+        bytes.reserve(bytes.size() + n + n / 255 + 2); // a large chain is never copied
         while (n > 0) {
             const std::size_t part = n < 255 ? n : 255;
             bytes.push_back(static_cast<std::uint8_t>(part));
-            bytes.resize(bytes.size() + part, 0xAA);
+            bytes.resize(bytes.size() + part, filler);
             n -= part;
         }
         bytes.push_back(0);

@@ -3,7 +3,10 @@
 #include "picture/logic/FileBytes.h"
 #include "picture/logic/FrameWait.h"
 #include "picture/logic/GifBlockWalker.h"
+#include "picture/logic/GifDecodeWork.h"
 #include "picture/logic/PictureCost.h"
+#include "picture/logic/PngChunks.h"
+#include "picture/logic/PngWithin.h"
 #include "platform/MulDiv.h"
 #include "platform/Resources.h"
 #include "platform/Trace.h"
@@ -23,8 +26,6 @@ namespace {
 
 constexpr int kHimetricPerInch = 2540;
 constexpr std::chrono::milliseconds kStopWait{5000};
-// About one screen refresh: how soon a frame handed over by the worker is painted.
-constexpr std::chrono::milliseconds kHandOverPoll{16};
 
 std::span<const std::uint8_t> Bytes(const QByteArray& data)
 {
@@ -39,8 +40,6 @@ CAnimatedPicture::CAnimatedPicture(QWidget* parent, std::int64_t nMemoryBound)
 {
     // Painting copies the whole back buffer, so the background is never erased first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_handOverPoll.setInterval(kHandOverPoll);
-    connect(&m_handOverPoll, &QTimer::timeout, this, &CAnimatedPicture::PaintHandedOverFrame);
 }
 
 // The window goes with the object, so the animation is stopped here, before
@@ -139,30 +138,48 @@ bool CAnimatedPicture::LoadGif(std::span<const std::uint8_t> bytes)
         platform::Trace("Load: The GIF has more than %d frames\n", kMaxFrames);
         return false;
     }
+    // However many pixels the screen has, all frames together give no more pixels
+    // than the bound holds at four bytes each.
+    if (!GifFramesDecodeWithin(bytes, m_nMemoryBound / 4)) {
+        TraceDataBeyondPixels();
+        return false;
+    }
     // Each frame, like a whole one-frame GIF, decodes to the whole logical screen,
     // four bytes a pixel.
     if (count == 1)
-        return FitsMemoryBound(StillCost(cx, cy, ImageBytes(cx, cy), cx, cy)) && LoadWholePicture(bytes);
-    if (!FitsMemoryBound(AnimationCost(cx, cy, count, nLongestGif)))
+        return LoadWholePicture(bytes, QSize(cx, cy), ImageBytes(cx, cy), m_sizePicture);
+    const std::int64_t nDataBytes = static_cast<std::int64_t>(bytes.size());
+    if (!FitsMemoryBound(AnimationCost(cx, cy, count, nLongestGif, nDataBytes)))
         return false;
 
     walker.RewindBlocks();
     // One record serves every frame, so a plain text frame keeps the size and
     // offset of the frame before it.
     GifFrameInfo info;
+    std::int64_t nFramesBytes = 0;
     for (auto gif = walker.ExtractNextFrame(info); !gif.empty(); gif = walker.ExtractNextFrame(info)) {
-        auto pPicture = platform::Picture::Load(gif);
+        // Beside the data and the frames so far: the one-frame GIF and its decoder's copy.
+        const std::int64_t held = nDataBytes + 2 * static_cast<std::int64_t>(gif.size()) + nFramesBytes;
+        auto pPicture = platform::Picture::Load(gif, m_nMemoryBound - held);
         if (!pPicture)
             continue;
+        nFramesBytes += ImageBytes(cx, cy) + kPictureOverheadBytes;
         m_frames.push_back({std::move(pPicture), QSize(info.m_nWidth, info.m_nHeight),
                             QPoint(info.m_nLeft, info.m_nTop), info.m_nDelay, info.m_nDisposal});
     }
     return !m_frames.empty();
 }
 
-bool CAnimatedPicture::LoadWholePicture(std::span<const std::uint8_t> bytes)
+bool CAnimatedPicture::LoadWholePicture(std::span<const std::uint8_t> bytes, QSize decoded, std::int64_t nDecodedBytes,
+                                        QSize shown, std::int64_t nKeptBytes)
 {
-    m_pStaticPicture = platform::Picture::Load(bytes);
+    // The data is held all the while, and the decoder may copy what it reads: Qt's
+    // GIF reader copies it, its icon reader the image it holds.
+    const std::int64_t held = 2 * static_cast<std::int64_t>(bytes.size()) + nKeptBytes;
+    if (!FitsMemoryBound(StillCost(decoded.width(), decoded.height(), nDecodedBytes, shown.width(), shown.height(),
+                                   held)))
+        return false;
+    m_pStaticPicture = platform::Picture::Load(bytes, m_nMemoryBound - held);
     return m_pStaticPicture != nullptr;
 }
 
@@ -179,11 +196,32 @@ bool CAnimatedPicture::LoadStill(std::span<const std::uint8_t> bytes)
         return platform::MulDiv(static_cast<int>(platform::Picture::PixelsToHimetric(pixels)), dpi, kHimetricPerInch);
     };
     const QSize size(atScreen(cx, logicalDpiX()), atScreen(cy, logicalDpiY()));
-    if (!FitsMemoryBound(StillCost(cx, cy, ImageBytes(cx, cy, header->m_nBitsPerPixel), size.width(), size.height()))
-        || !LoadWholePicture(bytes))
+    const std::span<const std::uint8_t> png = PngWithin(bytes);
+    const auto pngHeader = ReadPngHeader(png);
+    const bool loaded = pngHeader ? LoadPng(bytes, png, *pngHeader, size)
+                                  : LoadWholePicture(bytes, header->m_size,
+                                                     ImageBytes(cx, cy, header->m_nBitsPerPixel), size);
+    if (!loaded)
         return false;
     m_sizePicture = size;
     return true;
+}
+
+// A PNG decodes to the size of its own header, inside an icon too. Its pixels must fit
+// before its streams are counted, which takes time in proportion to its rows.
+bool CAnimatedPicture::LoadPng(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> png,
+                               const PngHeader& header, QSize shown)
+{
+    const QSize decoded(static_cast<int>(header.m_nWidth), static_cast<int>(header.m_nHeight));
+    const std::int64_t nDecodedBytes = ImageBytes(decoded.width(), decoded.height(), PngDecodedBitsPerPixel(header));
+    if (!FitsMemoryBound(StillCost(decoded.width(), decoded.height(), nDecodedBytes, shown.width(), shown.height(), 0)))
+        return false;
+    const PngStreams streams = CountPngStreams(png, PngRowBytes(header), kMaxKeptBytes);
+    if (!streams.m_bImageWithinRows || !streams.m_bKeptWithinAllowance) {
+        TraceDataBeyondPixels();
+        return false;
+    }
+    return LoadWholePicture(bytes, decoded, nDecodedBytes, shown, 3 * streams.m_nKeptBytes);
 }
 
 bool CAnimatedPicture::FitsMemoryBound(std::int64_t nBytes) const
@@ -197,6 +235,11 @@ bool CAnimatedPicture::FitsMemoryBound(std::int64_t nBytes) const
 void CAnimatedPicture::TraceOverBound() const
 {
     platform::Trace("Load: The picture needs more than %d MB of memory\n", static_cast<int>(m_nMemoryBound >> 20));
+}
+
+void CAnimatedPicture::TraceDataBeyondPixels()
+{
+    platform::Trace("Load: The picture's compressed data holds more than its pixels\n");
 }
 
 bool CAnimatedPicture::CreateBackBuffer(int cx, int cy)
@@ -228,7 +271,6 @@ bool CAnimatedPicture::Draw()
             platform::Trace("Draw: Couldn't start a GIF animation thread\n");
             return false;
         }
-        m_handOverPoll.start();
         return true;
     }
     if (!m_pStaticPicture || !m_compositor.DrawWhole(*m_pStaticPicture))
@@ -242,6 +284,9 @@ void CAnimatedPicture::AnimationThreadProc()
     m_bAnimating = true;
     PlayFrames([this](const GifFrame& frame) {
         m_stopEvent.WaitFor(FrameWait(frame.m_nDelay));
+        // Nobody sees the frames of a hidden control: the thread sleeps until it is
+        // shown or stopped, and then goes on with this frame's disposal.
+        m_playEvent.Wait();
         return !m_bStopRequest;
     });
     m_bAnimating = false;
@@ -282,7 +327,11 @@ void CAnimatedPicture::EndFrame(const GifFrame& frame)
 
 void CAnimatedPicture::HandOver()
 {
-    m_bFrameHandedOver = true;
+    // One call waits at most: frames handed over before it runs are painted by it.
+    // The call goes with the control: StopAnimation joins the thread before the
+    // control is destroyed, and Qt drops a call posted to a destroyed object.
+    if (!m_bFrameHandedOver.exchange(true))
+        QMetaObject::invokeMethod(this, [this] { PaintHandedOverFrame(); }, Qt::QueuedConnection);
     if (m_handOverHook)
         m_handOverHook();
 }
@@ -298,6 +347,7 @@ void CAnimatedPicture::StopAnimation()
     m_bAnimating = false;
     m_bStopRequest = true;
     m_stopEvent.Set();
+    m_playEvent.Set();
     if (m_thread.joinable()) {
         // Everything the thread uses belongs to this control, so it is waited for
         // however long it takes; taking longer than the usual limit is reported.
@@ -306,9 +356,10 @@ void CAnimatedPicture::StopAnimation()
         m_thread.join();
         m_threadEnded.Reset();
     }
-    m_handOverPoll.stop();
     PaintHandedOverFrame();
     m_stopEvent.Reset();
+    if (!m_bShown)
+        m_playEvent.Reset();
     m_bStopRequest = false;
 }
 
@@ -328,6 +379,22 @@ void CAnimatedPicture::SetBackColor(const QColor& clr)
 {
     if (m_bReady)
         m_compositor.SetBackColor(clr);
+}
+
+// Both come for the control's own show and hide and for those of the window it
+// lies in.
+void CAnimatedPicture::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_bShown = true;
+    m_playEvent.Set();
+}
+
+void CAnimatedPicture::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    m_bShown = false;
+    m_playEvent.Reset();
 }
 
 void CAnimatedPicture::paintEvent(QPaintEvent*)

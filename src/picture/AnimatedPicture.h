@@ -1,11 +1,14 @@
 #pragma once
 // A picture control: shows a still picture, or plays an animated GIF frame by frame
 // on a worker thread. The worker renders into the back buffer and hands each frame
-// over through an atomic flag that the window's thread polls; painting only copies
-// the back buffer to the screen. Failures are reported as trace lines only.
+// over with one queued call to the window's thread, which repaints; painting only
+// copies the back buffer to the screen. While the control is not visible the worker
+// waits, without a timeout, until it is shown. Failures are reported as trace lines
+// only.
 
 #include "picture/FrameCompositor.h"
 #include "picture/GifFrame.h"
+#include "picture/logic/PngChunks.h"
 #include "platform/ManualResetEvent.h"
 #include "platform/Picture.h"
 
@@ -13,7 +16,6 @@
 #include <QColor>
 #include <QRect>
 #include <QSize>
-#include <QTimer>
 #include <QWidget>
 
 #include <atomic>
@@ -40,14 +42,18 @@ public:
     // Each form stops any animation and drops the current picture once its data is
     // in hand; a file or resource that cannot be read leaves the control as it was,
     // as does a file larger than the memory bound, which is refused unread. A picture
-    // that needs more than the bound, or an animation of more than kMaxFrames
-    // frames, fails to load.
+    // that needs more than the bound, its data included, an animation of more than
+    // kMaxFrames frames, or a PNG or GIF whose compressed data gives more than its
+    // pixels (counted before it is decoded, so that no stream keeps a decoder busy),
+    // fails to load.
     bool Load(std::span<const std::uint8_t> bytes);
     bool Load(const char* szFileName); // not null
     bool Load(const char* szResourceName, const char* szResourceType);
     bool Load(int nResourceId, const char* szResourceType);
 
-    // Starts the animation (more than one frame) or renders the still picture.
+    // Starts the animation (more than one frame) or renders the still picture. The
+    // animation plays while the control is visible: hidden, its thread waits after the
+    // frame it shows until the control is shown again, and IsAnimating stays true.
     bool Draw();
     // Ends the animation; a later Draw goes on from the frame it stopped at.
     void StopAnimation();
@@ -77,14 +83,24 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool LoadResourceData(const std::optional<QByteArray>& resource, const std::string& strName);
     bool LoadGif(std::span<const std::uint8_t> bytes);
     bool LoadStill(std::span<const std::uint8_t> bytes);
-    bool LoadWholePicture(std::span<const std::uint8_t> bytes);
+    // A PNG, `png` being the data itself or the icon image that `bytes` holds.
+    bool LoadPng(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> png, const PngHeader& header,
+                 QSize shown);
+    // Counts a still picture against the bound and decodes it: the decoder makes an
+    // image of `decoded` pixels and nDecodedBytes, keeping nKeptBytes beside it; the
+    // back buffer will be of `shown` pixels.
+    bool LoadWholePicture(std::span<const std::uint8_t> bytes, QSize decoded, std::int64_t nDecodedBytes, QSize shown,
+                          std::int64_t nKeptBytes = 0);
     bool FitsMemoryBound(std::int64_t nBytes) const;
     void TraceOverBound() const;
+    static void TraceDataBeyondPixels();
     bool CreateBackBuffer(int cx, int cy);
     void AnimationThreadProc();
     // The one frame loop of the thread and of StepAnimation: from the current frame,
@@ -113,10 +129,13 @@ private:
     std::thread m_thread;
     platform::ManualResetEvent m_stopEvent;
     platform::ManualResetEvent m_threadEnded;
-    // The worker posts nothing to the window's thread: it sets the flag, and the
-    // timer, running while the animation does, turns it into a repaint.
+    // Set while the control is visible, and by a stop request so that a waiting
+    // thread sees the stop.
+    platform::ManualResetEvent m_playEvent;
+    bool m_bShown = false;
+    // Set by the worker with each frame; the first frame after the flag was taken
+    // posts one call to the window's thread, which takes it and repaints.
     std::atomic<bool> m_bFrameHandedOver = false;
-    QTimer m_handOverPoll;
     std::function<void()> m_handOverHook;
 
     std::unique_ptr<platform::Picture> m_pStaticPicture;

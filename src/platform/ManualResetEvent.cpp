@@ -23,4 +23,10 @@ bool ManualResetEvent::WaitFor(std::chrono::milliseconds timeout)
     return m_signalled.wait_for(lock, timeout, [this] { return m_bSet; });
 }
 
+void ManualResetEvent::Wait()
+{
+    std::unique_lock lock(m_mutex);
+    m_signalled.wait(lock, [this] { return m_bSet; });
+}
+
 } // namespace platform

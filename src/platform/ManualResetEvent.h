@@ -20,6 +20,8 @@ public:
     // Returns at once when it is set already. Timeouts of years are fine; one near
     // milliseconds::max() would overflow the clock.
     bool WaitFor(std::chrono::milliseconds timeout);
+    // Waits until the event is set, however long that takes.
+    void Wait();
 
 private:
     std::mutex m_mutex;

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <climits>
 
 namespace platform {
@@ -41,12 +42,26 @@ std::optional<Picture::Header> Picture::ReadHeader(std::span<const std::uint8_t>
     return Header{size, bits};
 }
 
-std::unique_ptr<Picture> Picture::Load(std::span<const std::uint8_t> data)
+std::unique_ptr<Picture> Picture::Load(std::span<const std::uint8_t> data, std::int64_t nMaxBytes)
 {
     if (data.empty() || data.size() > INT_MAX)
         return nullptr;
+    // Qt's readers check each image against the limit before they make it, whatever
+    // their header declared: an icon's PNG image, read by a PNG reader of its own, may
+    // be far larger than the icon's directory says. A tighter limit already set stays.
+    const std::int64_t perImageMB = nMaxBytes / 2 >> 20;
+    if (perImageMB < 1) // 0 would lift Qt's limit altogether
+        return nullptr;
+    const int previous = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(static_cast<int>(
+        previous > 0 ? std::min<std::int64_t>(previous, perImageMB) : std::min<std::int64_t>(INT_MAX, perImageMB)));
     QImage image = QImage::fromData(data.data(), static_cast<int>(data.size()));
+    QImageReader::setAllocationLimit(previous);
     if (image.isNull())
+        return nullptr;
+    // For a reader that makes its image without Qt's check (a plugin of another package).
+    const std::int64_t converted = std::int64_t{image.width()} * image.height() * 4;
+    if (image.sizeInBytes() + converted > nMaxBytes)
         return nullptr;
     // The premultiplied form is the one QPainter blends fastest; every frame of an
     // animation is rendered from it again and again.

@@ -24,9 +24,20 @@ public:
     // nullopt when no reader knows the data or tells its size before decoding.
     static std::optional<Header> ReadHeader(std::span<const std::uint8_t> data);
 
+    // What Qt's own default allocation limit of 128 MB lets one decode hold: an image
+    // of that size and the picture converted from it.
+    static constexpr std::int64_t kDefaultMaxBytes = std::int64_t{256} << 20;
+
     // Decodes any format QImage reads (a GIF gives its first frame); nullptr when the
-    // data cannot be decoded.
-    static std::unique_ptr<Picture> Load(std::span<const std::uint8_t> data);
+    // data cannot be decoded, or when the decode would hold more than nMaxBytes: its
+    // decoders, nested ones too, may make images of half that at most, and the decoded
+    // image with the picture converted from it must fit. The limit is Qt's allocation
+    // limit, process-wide and in whole megabytes: it is set for the decode and then
+    // restored, so decode on the thread that decodes every image (the window's), and
+    // with at least 2 MB to spare. A limit set in the environment (QT_IMAGEIO_MAXALLOC)
+    // overrides it during the decode; the check after the decode still holds.
+    static std::unique_ptr<Picture> Load(std::span<const std::uint8_t> data,
+                                         std::int64_t nMaxBytes = kDefaultMaxBytes);
 
     // Pixels × 2540 / 96, rounded: the size at the screen's 96 pixels per inch.
     static long PixelsToHimetric(int pixels);

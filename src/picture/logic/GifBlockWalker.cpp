@@ -197,11 +197,13 @@ bool CGifBlockWalker::PassFrame(int& nStart, GifFrameInfo& info)
     } else {
         info.m_nDelay = GifFrameInfo::kNoDelay;
     }
+    info.m_nImageData = 0;
     if (PeekBlockKind() == GifBlockKind::Image) {
         info.m_nLeft = WordAt(m_nDataPos + kImageLeftAt);
         info.m_nTop = WordAt(m_nDataPos + kImageTopAt);
         info.m_nWidth = WordAt(m_nDataPos + kImageWidthAt);
         info.m_nHeight = WordAt(m_nDataPos + kImageHeightAt);
+        info.m_nImageData = m_nDataPos + kImageFixed - 1 + LocalTableSize();
     }
     if (!SkipBlock())
         return false;

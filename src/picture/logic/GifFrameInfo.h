@@ -13,6 +13,7 @@ struct GifFrameInfo {
     int m_nLeft = 0;
     int m_nTop = 0;
     std::uint32_t m_nDisposal = 0; // 0 to 7; 0 without a control extension
+    int m_nImageData = 0;          // where an image's LZW code size byte lies in the data; 0 for plain text
 
     static constexpr std::uint32_t kNoDelay = 0xFFFFFFFF;
     // The disposal methods that undo a frame; the others leave it in place.

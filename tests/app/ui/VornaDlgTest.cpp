@@ -120,8 +120,9 @@ TEST_F(MainDialogTest, EscapeAndEnterDoNothing)
     EXPECT_TRUE(m_opened.empty()) << "no button was pressed";
 }
 
-// The window's icon is set and the banner plays in its control, which nothing shows;
-// TearDown then destroys the window while the banner's thread runs.
+// The window's icon is set and the banner's animation starts in its control, which
+// nothing shows, so its thread waits there to be shown; TearDown then destroys the
+// window while that thread runs.
 TEST_F(MainDialogTest, StartUpSetsTheIconAndStartsTheHiddenBanner)
 {
     EXPECT_FALSE(m_dialog->windowIcon().isNull());

@@ -1,6 +1,9 @@
 #include "picture/AnimatedPicture.h"
 
+#include "CraftedPictures.h"
+#include "GifBytes.h"
 #include "GifWriter.h"
+#include "PeakResident.h"
 #include "picture/PngBytes.h"
 #include "platform/Trace.h"
 #include "platform/Utf8Path.h"
@@ -13,11 +16,9 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
-#ifdef __linux__
-#include <sys/resource.h>
-#endif
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -89,22 +90,41 @@ QRgb Shown(CAnimatedPicture& picture, int x, int y)
     return picture.grab().toImage().pixel(x, y);
 }
 
-// Counts the paint events that reach a widget.
-class PaintCounter : public QObject {
+// Counts the events of one type that reach an object; on the application, those
+// that reach any object of the window's thread.
+class EventCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int Count() const { return m_nPaints; }
+    EventCounter(QObject& target, QEvent::Type type)
+        : m_type(type)
+    {
+        target.installEventFilter(this);
+    }
+    int Count() const { return m_nEvents; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            ++m_nPaints;
+        if (event->type() == m_type)
+            ++m_nEvents;
         return false;
     }
 
 private:
-    int m_nPaints = 0;
+    const QEvent::Type m_type;
+    int m_nEvents = 0;
+};
+
+// Counts the frames a control hands over, on whichever thread hands them over.
+class HandOverCounter {
+public:
+    explicit HandOverCounter(CAnimatedPicture& picture)
+    {
+        picture.SetHandOverHook([this] { ++m_nHandOvers; });
+    }
+    int Count() const { return m_nHandOvers; }
+
+private:
+    std::atomic<int> m_nHandOvers = 0;
 };
 
 class AnimatedPictureTest : public testing::Test {
@@ -141,6 +161,7 @@ private:
 TEST_F(AnimatedPictureTest, LoadsTheBannerResource)
 {
     CAnimatedPicture picture;
+    picture.show();
     ASSERT_TRUE(picture.Load(164, "Gif"));
     EXPECT_TRUE(picture.HasGifData());
     EXPECT_TRUE(picture.IsMultiFrame());
@@ -330,6 +351,7 @@ TEST_F(AnimatedPictureTest, ShowsEachFrameForItsDelay)
     for (const auto& row : rows) {
         SCOPED_TRACE(testing::Message() << "delay " << row.delay);
         CAnimatedPicture picture;
+        picture.show();
         ASSERT_TRUE(picture.Load(MakeGif(2, 1, {{{}, Red, row.delay, 1}, {{}, Blue, row.delay, 1}})));
         std::mutex mutex;
         std::vector<Clock::time_point> handOvers;
@@ -354,16 +376,51 @@ TEST_F(AnimatedPictureTest, ShowsEachFrameForItsDelay)
     }
 }
 
-// Each frame handed over reaches the screen as a repaint of the control.
+// Each frame handed over reaches the screen as a repaint of the control, woken by
+// the worker: no timer runs for it.
 TEST_F(AnimatedPictureTest, RepaintsEachFrameHandedOver)
 {
     CAnimatedPicture picture;
     ASSERT_TRUE(picture.Load(MakeGif(2, 1, {{{}, Red, 5, 1}, {{}, Blue, 5, 1}})));
     picture.show();
-    PaintCounter paints(picture);
+    EventCounter paints(picture, QEvent::Paint);
+    EventCounter timers(*QCoreApplication::instance(), QEvent::Timer);
     ASSERT_TRUE(picture.Draw());
     // More than the window's first paint.
     EXPECT_TRUE(RunEventsUntil([&] { return paints.Count() >= 3; }));
+    EXPECT_EQ(timers.Count(), 0);
+}
+
+// Nobody sees a hidden control's frames: its thread shows the first frame after
+// Draw, then sleeps until the control is shown, and again once it is hidden. The
+// thread runs all along, so the control reports that it animates.
+TEST_F(AnimatedPictureTest, PlaysOnlyWhileVisible)
+{
+    CAnimatedPicture picture;
+    ASSERT_TRUE(picture.Load(MakeGif(2, 1, {{{}, Red, 5, 1}, {{}, Blue, 5, 1}})));
+    HandOverCounter frames(picture);
+    EventCounter timers(*QCoreApplication::instance(), QEvent::Timer);
+    ASSERT_TRUE(picture.Draw());
+    ASSERT_TRUE(RunEventsUntil([&] { return picture.IsAnimating() && frames.Count() == 1; }));
+    RunEventsFor(milliseconds(300)); // six frames' time
+    EXPECT_EQ(frames.Count(), 1);
+    EXPECT_TRUE(picture.IsAnimating());
+    EXPECT_EQ(Shown(picture, 0, 0), kInk[Red]);
+
+    picture.show();
+    EXPECT_TRUE(RunEventsUntil([&] { return frames.Count() >= 4; }));
+
+    picture.hide();
+    const int atHide = frames.Count();
+    RunEventsFor(milliseconds(300));
+    // The frame that was past its wait when the control was hidden may still be shown.
+    EXPECT_LE(frames.Count(), atHide + 1);
+    EXPECT_EQ(timers.Count(), 0);
+
+    const auto start = Clock::now();
+    picture.StopAnimation(); // wakes the sleeping thread
+    EXPECT_LT(Clock::now() - start, milliseconds(1000));
+    EXPECT_FALSE(picture.IsAnimating());
 }
 
 // A full red frame, a blue frame with the disposal method under test, then a green
@@ -425,6 +482,7 @@ TEST_F(AnimatedPictureTest, WrapFillsWithTheBackColour)
 TEST_F(AnimatedPictureTest, StopsAtOnceAndRestarts)
 {
     CAnimatedPicture picture;
+    picture.show();
     ASSERT_TRUE(picture.Load(MakeGif(2, 1, {{{}, Red, 5, 1}, {{}, Blue, 500, 1}})));
     ASSERT_TRUE(picture.Draw());
     ASSERT_TRUE(RunEventsUntil([&] { return Shown(picture, 0, 0) == kInk[Blue]; }));
@@ -444,6 +502,7 @@ TEST_F(AnimatedPictureTest, StopsAtOnceAndRestarts)
 TEST_F(AnimatedPictureTest, LoadWhileAnimatingStopsFirst)
 {
     CAnimatedPicture picture;
+    picture.show();
     Animate(picture);
     ASSERT_TRUE(picture.Load(MakeGif(6, 4, {{{}, Red, 5, 1}, {{}, Blue, 5, 1}, {{}, Green, 5, 1}})));
     EXPECT_FALSE(picture.IsAnimating());
@@ -456,12 +515,13 @@ TEST_F(AnimatedPictureTest, LoadWhileAnimatingStopsFirst)
 TEST_F(AnimatedPictureTest, DestroyWhileAnimating)
 {
     auto picture = std::make_unique<CAnimatedPicture>();
+    picture->show();
     Animate(*picture);
     RunEventsFor(milliseconds(100)); // frames handed over and repaints posted meanwhile
     const auto start = Clock::now();
     picture.reset();
     EXPECT_LT(Clock::now() - start, milliseconds(1000));
-    QCoreApplication::processEvents(); // no repaint or poll may reach the dead control
+    QCoreApplication::processEvents(); // no repaint or hand-over may reach the dead control
 }
 
 // Everything the control would hold counts against its bound, 128 MB unless it is
@@ -513,49 +573,94 @@ TEST_F(AnimatedPictureTest, BoundsTheMemoryOfItsImages)
 }
 
 #ifdef __linux__
-std::int64_t PeakResident()
+// Crafted pictures that would take hundreds of megabytes, or keep a decoder busy for
+// minutes: each is refused, from what its data declares or from what its compressed
+// data gives, before anything of it is decoded or a file is read, or it loads within
+// the bound. The peak is taken once the picture's bytes are made, and so counts what
+// the control holds beside them.
+TEST_F(AnimatedPictureTest, RefusesCraftedPictures)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return std::int64_t{usage.ru_maxrss} * 1024;
-}
-
-// Crafted pictures that would take hundreds of megabytes: each is refused from what
-// its data declares, before anything of it is decoded or a file is read.
-TEST_F(AnimatedPictureTest, RefusesBeforeDecoding)
-{
+    constexpr std::size_t kMB = std::size_t{1} << 20;
     QTemporaryDir dir;
     const std::string large = dir.path().toStdString() + "/large.gif";
     WriteLargeGif(large, std::uintmax_t{512} << 20);
-    const std::vector<std::uint8_t> frames = OnePixelFrames(1 << 18);
-    QImage grey(5700, 5700, QImage::Format_Grayscale8);
-    grey.fill(128);
-    const std::vector<std::uint8_t> png = MakePng(grey);
-    grey = QImage();
+    const std::string chunked = dir.path().toStdString() + "/chunked.png";
+    {
+        const std::vector<std::uint8_t> png = crafted::ClearPng(4000, 4000, 120 * kMB);
+        std::ofstream(chunked, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                       static_cast<std::streamsize>(png.size()));
+    }
+    const std::string dataTrace = "Load: The picture's compressed data holds more than its pixels\n";
+    const auto twoFramesOf = [](std::size_t nBytes) {
+        GifBytes gif = GifBytes::Start(16, 16, 0x80);
+        for (int frame = 0; frame < 2; ++frame)
+            gif.Control(5, 1).Image(0, 0, 16, 16, 0, nBytes);
+        return gif.Trailer().bytes;
+    };
     const struct {
         const char* what;
-        std::function<bool(CAnimatedPicture&)> load;
-        std::string trace;
+        std::function<std::vector<std::uint8_t>()> make; // the bytes to load; none to load the file
+        std::string trace;                                // none for a picture that loads
     } rows[] = {
-        {"262144 one-pixel frames: 75 MB of frame objects", [&](auto& p) { return p.Load(frames); },
+        {"262144 one-pixel frames: 75 MB of frame objects", [] { return OnePixelFrames(1 << 18); },
          "Load: The GIF has more than 8192 frames\n"},
-        {"a 512 MB file with a GIF header", [&](auto& p) { return p.Load(large.c_str()); }, kMemoryTrace},
-        {"a grey PNG of 5700 by 5700: 162 MB once decoded", [&](auto& p) { return p.Load(png); }, kMemoryTrace},
+        {"a 512 MB file with a GIF header", nullptr, kMemoryTrace},
+        {"a grey PNG of 5700 by 5700: 162 MB once decoded",
+         [] {
+             QImage grey(5700, 5700, QImage::Format_Grayscale8);
+             grey.fill(128);
+             return MakePng(grey);
+         },
+         kMemoryTrace},
+        {"an icon of 16 by 16 whose PNG image is 5790 by 5790: 128 MB decoded, twice once converted",
+         [] { return crafted::ClearPngIcon(5790, 5790); }, kMemoryTrace},
+        {"that icon with a chunk of 120 MB", [=] { return crafted::ClearPngIcon(5790, 5790, 120 * kMB); },
+         kMemoryTrace},
+        {"a PNG of 4000 by 4000 with a chunk of 120 MB: the picture fits, not with its data",
+         [=] { return crafted::ClearPng(4000, 4000, 120 * kMB); }, kMemoryTrace},
+        {"two GIF frames of 60 MB each", [=] { return twoFramesOf(60 * kMB); }, kMemoryTrace},
+        {"a 16 by 16 GIF whose codes give a thousand million pixels",
+         [] { return GifBytes::Start(16, 16, 0x80).LzwImage(0, 0, 16, 16, 2, crafted::LzwBomb(250000)).Trailer().bytes; },
+         dataTrace},
+        {"a 1 by 1 PNG whose stream of 8 MB inflates to 8 GB", [=] { return crafted::LongStreamPng(8 * kMB); },
+         dataTrace},
+        {"the same with a stream of 126 MB", [=] { return crafted::LongStreamPng(126 * kMB); }, dataTrace},
+        // Below 2^17 pixels, which Qt converts on its own thread pool, whose hand-offs
+        // ThreadSanitizer cannot follow in Qt's uninstrumented code.
+        {"an honest PNG of 300 by 300: loads", [] { return crafted::ClearPng(300, 300); }, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
+        const std::vector<std::uint8_t> bytes = row.make ? row.make() : std::vector<std::uint8_t>();
+        ResetPeakResident();
         const std::int64_t before = PeakResident();
         CAnimatedPicture picture;
-        EXPECT_FALSE(row.load(picture));
-        EXPECT_LT(PeakResident() - before, std::int64_t{16} << 20);
-        EXPECT_EQ(Traces(), std::vector<std::string>{row.trace});
+        EXPECT_EQ(row.make ? picture.Load(bytes) : picture.Load(large.c_str()), row.trace.empty());
+        const std::int64_t used = PeakResident() - before;
+        if (row.trace.empty()) {
+            EXPECT_LE(used, CAnimatedPicture::kDefaultMemoryBound);
+        } else {
+            EXPECT_LT(used, std::int64_t{16} << 20);
+        }
+        EXPECT_EQ(Traces(), row.trace.empty() ? std::vector<std::string>() : std::vector<std::string>{row.trace});
     }
+
+    // Read from a file, the picture's bytes count as well: they are held while it loads.
+    ResetPeakResident();
+    const std::int64_t before = PeakResident();
+    CAnimatedPicture picture;
+    EXPECT_FALSE(picture.Load(chunked.c_str()));
+    if (kPeakIsTheProgramsOwn) {
+        EXPECT_LT(PeakResident() - before, std::int64_t{(120 + 16) << 20});
+    }
+    EXPECT_EQ(Traces(), std::vector<std::string>{kMemoryTrace});
 }
 
 // A frame far outside a small screen: its save area is clipped to the screen
 // instead of taking gigabytes for the frame's whole rectangle.
 TEST_F(AnimatedPictureTest, ClipsFramesToTheScreen)
 {
+    ResetPeakResident();
     const std::int64_t before = PeakResident();
     CAnimatedPicture picture;
     // 16 by 16 pixels; its second frame, disposal 3, lies at (0, 39168) with a size

@@ -35,9 +35,11 @@ TEST(ManualResetEvent, SetWakesEveryWaitingThread)
     platform::ManualResetEvent event;
     auto first = std::async(std::launch::async, [&event] { return event.WaitFor(30s); });
     auto second = std::async(std::launch::async, [&event] { return event.WaitFor(30s); });
+    auto unbounded = std::async(std::launch::async, [&event] { event.Wait(); });
     event.Set();
     EXPECT_TRUE(first.get());
     EXPECT_TRUE(second.get());
+    unbounded.get();
 }
 
 } // namespace

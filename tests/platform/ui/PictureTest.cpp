@@ -1,8 +1,11 @@
 #include "platform/Picture.h"
 
+#include "CraftedPictures.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -120,6 +123,38 @@ TEST(Picture, RefusesDataItCannotDecode)
     };
     for (const auto& row : rows)
         EXPECT_EQ(platform::Picture::Load(Bytes(row.data)), nullptr) << row.name;
+}
+
+// A decode holds its decoded image and the picture converted from it, each made only
+// within half the bound, however small the picture's header says it is; Qt's own
+// limit is left as it was, and a tighter one holds.
+TEST(Picture, HoldsADecodeWithinItsBound)
+{
+    constexpr std::int64_t kMB = std::int64_t{1} << 20;
+    const std::vector<std::uint8_t> lyingIcon = crafted::ClearPngIcon(2048, 2048); // 16 MB decoded
+    const QByteArray square = Png(1024, 1024);                                      // 4 MB decoded
+    const struct {
+        const char* name;
+        std::span<const std::uint8_t> data;
+        std::int64_t bound;
+        int qtLimit; // Qt's limit before and after, in MB
+        bool loads;
+    } rows[] = {
+        {"decoded and converted just fit", Bytes(square), 8 * kMB, 128, true},
+        {"a byte less", Bytes(square), 8 * kMB - 1, 128, false},
+        {"an icon whose image is larger than its directory says", lyingIcon, 31 * kMB, 128, false},
+        {"that icon with room for its real image", lyingIcon, 32 * kMB, 128, true},
+        {"less than 2 MB: Qt's limit cannot be set", Bytes(kOnePixelGif), 2 * kMB - 1, 128, false},
+        {"a tighter limit set before", Bytes(square), 64 * kMB, 3, false},
+        {"no limit set before", Bytes(square), 8 * kMB - 1, 0, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImageReader::setAllocationLimit(row.qtLimit);
+        EXPECT_EQ(platform::Picture::Load(row.data, row.bound) != nullptr, row.loads);
+        EXPECT_EQ(QImageReader::allocationLimit(), row.qtLimit);
+    }
+    QImageReader::setAllocationLimit(128);
 }
 
 struct RenderCase {
