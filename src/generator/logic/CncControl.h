@@ -3,7 +3,7 @@
 // as its CNC_ code; the generator turns that code into a CncControl once, where it
 // refuses an unknown code, so the program text is never handed one.
 
-#include "curves/logic/CurveState.h"
+#include "curves/logic/CurveStateCodes.h"
 
 #include <optional>
 
