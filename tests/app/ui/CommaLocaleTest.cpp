@@ -60,7 +60,9 @@ protected:
         RunEventsFor(std::chrono::milliseconds(50));  // and measures the new curve
         Outcome run;
         run.formula = g_strFormulaX;
-        for (const curves::PreviewText& text : curves::ComposePreviewPicture().values)
+        const curves::PreviewPicture preview = curves::ComposePreviewPicture(
+            {g_strFormulaX, g_fZStart, g_fZEnd, g_fPreviewScale, g_fPreviewOriginX, g_fPreviewOriginY});
+        for (const curves::PreviewText& text : preview.values)
             run.previewValues.push_back(text.text);
         Click(main, IDC_GENERATE);
         run.shownFeed = m_shownFeed;
