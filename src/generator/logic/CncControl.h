@@ -27,4 +27,16 @@ constexpr std::optional<CncControl> CncControlOfCode(int code)
     return static_cast<CncControl>(code);
 }
 
+// The settings dialog's radio buttons stand in code order, the first for
+// CNC_GUANGSHU. No radio checked (index -1) gives code 0, none chosen.
+constexpr int CncCodeOfRadio(int radioIndex)
+{
+    return CNC_GUANGSHU + radioIndex;
+}
+
+constexpr int RadioOfCncControl(CncControl control)
+{
+    return static_cast<int>(control) - CNC_GUANGSHU;
+}
+
 } // namespace generator
