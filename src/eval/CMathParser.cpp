@@ -9,7 +9,6 @@
 #include "eval/TokenCode.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -224,12 +223,4 @@ void CMathParser::Evaluate()
         m_bError = 0;
         m_dResult = values[nTop];
     }
-}
-
-int CMathParser::RoundToInt(double v)
-{
-    const double i = std::trunc(v);
-    if (v > 0)
-        return static_cast<int>((i + 1) - v < v - i ? i + 1 : i);
-    return static_cast<int>(i - v < v - (i - 1) ? i : i - 1);
 }
