@@ -37,11 +37,10 @@ protected:
     void SetUp() override
     {
         RecordingWorkDir::SetUp();
-        m_previousModal = platform::SetModalHook([this](CDialog& dialog) { return Act(dialog); });
+        m_hooks.ReplaceModal([this](CDialog& dialog) { return Act(dialog); });
     }
     void TearDown() override
     {
-        platform::SetModalHook(m_previousModal);
         ResetCurveState();
         RecordingWorkDir::TearDown();
     }
@@ -96,7 +95,6 @@ private:
     }
 
     std::string m_shownFeed;
-    platform::ModalHook m_previousModal;
 };
 
 TEST_F(CommaLocaleRun, WritesTheSameNumbersAsUnderTheCLocale)
