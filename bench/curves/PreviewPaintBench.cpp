@@ -13,13 +13,7 @@
 
 namespace {
 
-void SetWorkedEllipse()
-{
-    g_strFormulaX = "sqrt((1-((x-10)*(x-10)/(10*10)))*5*5)+20";
-    g_fZStart = 2;
-    g_fZEnd = 18;
-    g_fPreviewScale = 200.0f / 46;
-}
+const curves::PreviewInput kWorkedEllipse{"sqrt((1-((x-10)*(x-10)/(10*10)))*5*5)+20", 2, 18, 200.0f / 46, 300, 400};
 
 void BM_PreviewPaint(benchmark::State& state)
 {
@@ -27,7 +21,10 @@ void BM_PreviewPaint(benchmark::State& state)
     platform::CDialog main(res::kVornaDialog);
     CCurvePreviewDlg preview(&main);
     preview.setGeometry(main.MapRect(94, 0, 525, 421));
-    SetWorkedEllipse();
+    g_strFormulaX = kWorkedEllipse.formulaX;
+    g_fZStart = kWorkedEllipse.zStart;
+    g_fZEnd = kWorkedEllipse.zEnd;
+    g_fPreviewScale = kWorkedEllipse.scale;
     QImage target(preview.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         preview.render(&target);
@@ -39,9 +36,8 @@ BENCHMARK(BM_PreviewPaint)->Unit(benchmark::kMillisecond);
 
 void BM_PreviewCompose(benchmark::State& state)
 {
-    SetWorkedEllipse();
     for (auto _ : state)
-        benchmark::DoNotOptimize(curves::ComposePreviewPicture());
+        benchmark::DoNotOptimize(curves::ComposePreviewPicture(kWorkedEllipse));
 }
 BENCHMARK(BM_PreviewCompose)->Unit(benchmark::kMillisecond);
 

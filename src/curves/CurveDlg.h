@@ -3,7 +3,7 @@
 // the order in which its controls are exchanged and which of its members plays each
 // field of the OK sequence; the exchange and the OK sequence are the same for all.
 
-#include "curves/CurveControl.h"
+#include "curves/CurveExchanges.h"
 #include "curves/logic/CurveFields.h"
 #include "platform/CDialog.h"
 #include "res/resource.h"

@@ -3,10 +3,24 @@
 // of the behaviour: a refused field ends the exchange, so the members before it take
 // the typed values and it and those after keep theirs.
 
-#include "curves/CurveControl.h"
+#include "curves/logic/CurveFields.h"
 #include "res/resource.h"
 
 namespace curves {
+
+// One step of the exchange: a float edit and the field of the OK sequence its member
+// is, or the direction radios and the field of their index.
+struct CurveControl {
+    using RadioField = int* CurveFields::*;
+
+    constexpr CurveControl(int editId, FloatField field) : id(editId), edit(field) {}
+    // `firstRadioId` is the first radio of the group.
+    constexpr CurveControl(int firstRadioId, RadioField field) : id(firstRadioId), radios(field) {}
+
+    int id;
+    FloatField edit = nullptr;
+    RadioField radios = nullptr;
+};
 
 // z1, z2, a, b, c, d: sine, cosine, tangent and cotangent.
 inline constexpr CurveControl kFourParametersExchange[] = {

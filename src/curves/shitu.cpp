@@ -81,7 +81,8 @@ void CCurvePreviewDlg::paintEvent(QPaintEvent*)
 
 void CCurvePreviewDlg::OnPaint()
 {
-    const curves::PreviewPicture picture = curves::ComposePreviewPicture();
+    const curves::PreviewPicture picture = curves::ComposePreviewPicture(
+        {g_strFormulaX, g_fZStart, g_fZEnd, g_fPreviewScale, g_fPreviewOriginX, g_fPreviewOriginY});
     // Painting is the measurement the generator reads.
     if (picture.measured) {
         g_fCurveXStart = picture.measured->xStart;
@@ -102,36 +103,47 @@ void CCurvePreviewDlg::OnPaint()
 
 void CCurvePreviewDlg::OnZMinus()
 {
-    curves::PanPreview(+curves::kPreviewPanStep, 0);
-    Invalidate(true);
+    Pan(+curves::kPreviewPanStep, 0);
 }
 
 void CCurvePreviewDlg::OnZPlus()
 {
-    curves::PanPreview(-curves::kPreviewPanStep, 0);
-    Invalidate(true);
+    Pan(-curves::kPreviewPanStep, 0);
 }
 
 void CCurvePreviewDlg::OnXPlus()
 {
-    curves::PanPreview(0, -curves::kPreviewPanStep);
-    Invalidate(true);
+    Pan(0, -curves::kPreviewPanStep);
 }
 
 void CCurvePreviewDlg::OnXMinus()
 {
-    curves::PanPreview(0, +curves::kPreviewPanStep);
-    Invalidate(true);
+    Pan(0, +curves::kPreviewPanStep);
 }
 
 void CCurvePreviewDlg::OnZoomIn()
 {
-    if (curves::ZoomPreviewIn())
-        Invalidate(true);
+    Zoom(curves::ZoomedIn(g_fPreviewScale));
 }
 
 void CCurvePreviewDlg::OnZoomOut()
 {
-    if (curves::ZoomPreviewOut())
-        Invalidate(true);
+    Zoom(curves::ZoomedOut(g_fPreviewScale));
+}
+
+// The pan buttons have no limits.
+void CCurvePreviewDlg::Pan(float dx, float dy)
+{
+    g_fPreviewOriginX += dx;
+    g_fPreviewOriginY += dy;
+    Invalidate(true);
+}
+
+// A press that leaves the scale as it is causes no painting.
+void CCurvePreviewDlg::Zoom(std::optional<float> scale)
+{
+    if (!scale)
+        return;
+    g_fPreviewScale = *scale;
+    Invalidate(true);
 }

@@ -6,6 +6,8 @@
 
 #include <QBrush>
 
+#include <optional>
+
 class CCurvePreviewDlg : public platform::CDialog {
 public:
     // Creates the pane as a child of `parent`, shown, with the view's origin set.
@@ -28,6 +30,8 @@ private:
     void OnXMinus();
     void OnZoomIn();
     void OnZoomOut();
+    void Pan(float dx, float dy);
+    void Zoom(std::optional<float> scale);
 
     QBrush m_brBack;
 };

@@ -1,7 +1,5 @@
 #include "eval/Arithmetic.h"
 
-#include "eval/CMathParser.h"
-
 #include <cmath>
 #include <iterator>
 
@@ -45,7 +43,7 @@ constexpr Function kFunctions[] = {
     {"EXP", [](double v) { return InRange(v, -11356, 11356); }, [](double v) { return std::exp(v); }},
     {"LN", [](double v) { return v > 0; }, [](double v) { return std::log(v); }},
     {"ROUND", [](double v) { return InRange(v, -1e9, 1e9); },
-     [](double v) { return static_cast<double>(CMathParser::RoundToInt(v)); }},
+     [](double v) { return static_cast<double>(RoundToInt(v)); }},
     {"SIN", [](double v) { return InRange(v, -9e18, 9e18); }, [](double v) { return std::sin(v); }},
     {"SQRT", [](double v) { return v >= 0; }, [](double v) { return std::sqrt(v); }},
     {"SQR", [](double v) { return InRange(v, 0, 1e246); }, [](double v) { return std::sqrt(v); }},
@@ -68,6 +66,14 @@ constexpr bool NamesAgree()
 static_assert(NamesAgree(), "the functions and their names are listed in different orders");
 
 } // namespace
+
+int RoundToInt(double v)
+{
+    const double i = std::trunc(v);
+    if (v > 0)
+        return static_cast<int>((i + 1) - v < v - i ? i + 1 : i);
+    return static_cast<int>(i - v < v - (i - 1) ? i : i - 1);
+}
 
 bool Divide(double a, double b, double& dValue)
 {
@@ -94,11 +100,11 @@ bool Modulo(double a, double b, double& dValue)
 {
     if (!IsUsableDivisor(b) || !RoundsIntoInt(a) || !RoundsIntoInt(b))
         return false;
-    const long long nDivisor = CMathParser::RoundToInt(b);
+    const long long nDivisor = RoundToInt(b);
     if (nDivisor == 0)
         return false;
     // Wider than int, so that INT_MIN MOD -1 gives 0 instead of overflowing.
-    dValue = static_cast<double>(CMathParser::RoundToInt(a) % nDivisor);
+    dValue = static_cast<double>(RoundToInt(a) % nDivisor);
     return true;
 }
 

@@ -13,6 +13,10 @@ namespace eval {
 inline constexpr std::string_view kFunctionNames[] = {"ABS", "ATAN", "COS", "EXP", "LN", "ROUND", "SIN",
                                                       "SQRT", "SQR", "TRUNC", "NOT", "BOOL", "SGN"};
 
+// The nearest integer, a tie going to the lower neighbour (2.5 → 2, -2.5 → -3), as
+// ROUND and MOD take it. The result must fit in an int.
+int RoundToInt(double v);
+
 bool Divide(double a, double b, double& dValue);
 bool Power(double dBase, double dExponent, double& dValue);
 bool Modulo(double a, double b, double& dValue);

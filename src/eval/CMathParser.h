@@ -31,10 +31,6 @@ public:
     // syntax error. Flattened: the tokenizer runs inside the parse loop, without calls.
     [[gnu::flatten]] void Evaluate();
 
-    // The nearest integer, a tie going to the lower neighbour (2.5 → 2, -2.5 → -3).
-    // The result must fit in an int.
-    static int RoundToInt(double v);
-
 private:
     friend struct CMathParserProbe;  // tests look into the tokenizer and the error state
 

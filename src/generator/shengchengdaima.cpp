@@ -5,7 +5,6 @@
 #include "generator/logic/CncControl.h"
 #include "generator/logic/GenerateProgram.h"
 #include "generator/logic/InputCheck.h"
-#include "generator/logic/Machining.h"
 #include "generator/logic/ProgramFile.h"
 #include "generator/logic/SelectionFile.h"
 #include "platform/DataExchange.h"
@@ -46,18 +45,20 @@ void CMacroProgramDlg::OnOK()
         CDialog::OnOK();
         return;
     }
-    if (m_nMachining == MACHINING_SHAFT && 2 * g_fCurveXMax > m_fBlankDia) {
+    const MachiningParams params{m_nMachining, m_fBlankDia,  m_fFeed,      m_fRoughStep,
+                                 m_fFinishStep, m_fRetractX, m_fAllowanceX};
+    switch (CheckBlank(params, g_fCurveXMax, g_fCurveXMin)) {
+    case BlankCheck::Fits:
+        break;
+    case BlankCheck::BelowCurve:
         MessageBox("数据输入不合理:毛坯直径应该大于曲线X坐标最大值\n"
                    "曲线X坐标最大值请看红色警戒线下方的提示");
         return;
-    }
-    if (m_nMachining == MACHINING_HOLE && 2 * g_fCurveXMin < m_fBlankDia) {
+    case BlankCheck::AboveCurve:
         MessageBox("数据输入不合理:毛坯直径应该小于曲线X坐标最小值\n"
                    "曲线X坐标最小值请看红色警戒线下方的提示");
         return;
     }
-    const MachiningParams params{m_nMachining, m_fBlankDia,  m_fFeed,      m_fRoughStep,
-                                 m_fFinishStep, m_fRetractX, m_fAllowanceX};
     switch (CheckInputRange(params)) {
     case InputRange::Accepted:
         break;

@@ -2,6 +2,7 @@
 
 #include "curves/logic/CurveState.h"
 #include "generator/MissingSelectionFile.h"
+#include "generator/logic/CncControl.h"
 #include "generator/logic/SelectionFile.h"
 #include "platform/DataExchange.h"
 #include "res/DialogTemplates.h"
@@ -31,8 +32,8 @@ bool CCncSystemDlg::OnInitDialog()
     }
     // The ids have a gap (no 1009): a code finds its radio by the group's order.
     const std::vector<int> radios = RadioGroup(IDC_GUANGSHU);
-    if (IsKnownCncSystem(*code)) {
-        const int checked = radios[*code - 1];
+    if (const std::optional<generator::CncControl> control = generator::CncControlOfCode(*code)) {
+        const int checked = radios[generator::RadioOfCncControl(*control)];
         CheckDlgButton(checked, true);
         for (const int id : radios) {
             if (id != checked)
@@ -45,14 +46,14 @@ bool CCncSystemDlg::OnInitDialog()
 void CCncSystemDlg::OnOK()
 {
     UpdateData(true);
-    g_nCncSystem = m_nSystem + 1;
+    g_nCncSystem = generator::CncCodeOfRadio(m_nSystem);
     CDialog::OnOK();
 }
 
 void CCncSystemDlg::OnSaveSelection()
 {
     UpdateData(true);
-    if (!generator::WriteSelectionFile(m_nSystem + 1)) {
+    if (!generator::WriteSelectionFile(generator::CncCodeOfRadio(m_nSystem))) {
         MessageBox("保存失败：无法写入数控系统文件");
         return;
     }

@@ -5,13 +5,14 @@
 
 #include <array>
 #include <span>
+#include <utility>
 
 namespace curves {
 
 namespace {
 
-// Writes the chosen templates filled with the kind's arguments.
-void WriteKindFormulas(const CurveKind& kind, const FormulaTemplates& templates, const CurveFields& fields)
+// The chosen templates filled with the kind's arguments.
+FormulaTexts KindFormulas(const CurveKind& kind, const FormulaTemplates& templates, const CurveFields& fields)
 {
     std::array<double, kMaxFormulaArguments> values{};
     std::size_t count = 0;
@@ -19,7 +20,7 @@ void WriteKindFormulas(const CurveKind& kind, const FormulaTemplates& templates,
         if (argument)
             values[count++] = *(fields.*argument);
     }
-    WriteFormulas(templates, std::span(values.data(), count));
+    return FillFormulas(templates, std::span(values.data(), count));
 }
 
 } // namespace
@@ -57,7 +58,13 @@ void RunCurveOkSequence(const CurveKind& kind, const CurveFields& fields, CurveD
     }
 
     const bool secondRadio = fields.direction && *fields.direction == 1;
-    WriteKindFormulas(kind, secondRadio ? kind.secondRadioTemplates : kind.templates, fields);
+    FormulaTexts texts = KindFormulas(kind, secondRadio ? kind.secondRadioTemplates : kind.templates, fields);
+    g_strFormulaX = std::move(texts.x);
+    g_strFormulaHash = std::move(texts.hash);
+    // A conic curve leaves the last trigonometric curve's degree text in place.
+    if (texts.hashDeg)
+        g_strFormulaHashDeg = std::move(*texts.hashDeg);
+    g_strFormulaR = std::move(texts.r);
     g_nFormulaKind = kind.formulaKind;
     g_fPreviewScale = ScaleFromEnds(g_strFormulaX, g_fZStart, g_fZEnd, g_fPreviewScale);
     host.InvalidatePreview();

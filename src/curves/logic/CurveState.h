@@ -4,22 +4,9 @@
 // generator, all on the user-interface thread. The preview window itself is
 // reached through g_pPreviewDlg beside its class (curves/shitu.h), on the widget side.
 
+#include "curves/logic/CurveStateCodes.h"
+
 #include <string>
-
-constexpr int FORMULA_CONIC = 1;  // ellipse, parabolas, hyperbolas
-constexpr int FORMULA_TRIG = 2;   // sine, cosine, tangent, cotangent
-
-constexpr int CNC_GUANGSHU = 1;
-constexpr int CNC_FANUC = 2;
-constexpr int CNC_SIEMENS = 3;
-constexpr int CNC_HUAZHONG = 4;
-constexpr int CNC_DASEN = 5;
-constexpr int CNC_MITSUBISHI = 6;
-
-constexpr bool IsKnownCncSystem(int code)
-{
-    return code >= CNC_GUANGSHU && code <= CNC_MITSUBISHI;
-}
 
 extern std::string g_strFormulaX;        // radius as a formula in the depth x
 extern std::string g_strFormulaHash;     // "#3=" statement in "#2", radians

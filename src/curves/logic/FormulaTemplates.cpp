@@ -1,16 +1,14 @@
 #include "curves/logic/FormulaTemplates.h"
 
-#include "curves/logic/CurveState.h"
-
 namespace curves {
 
-void WriteFormulas(const FormulaTemplates& templates, std::span<const double> values)
+FormulaTexts FillFormulas(const FormulaTemplates& templates, std::span<const double> values)
 {
-    g_strFormulaX = platform::FillTemplate(templates.x, values);
-    g_strFormulaHash = platform::FillTemplate(templates.hash, values);
-    if (templates.hashDeg)
-        g_strFormulaHashDeg = platform::FillTemplate(templates.hashDeg, values);
-    g_strFormulaR = platform::FillTemplate(templates.r, values);
+    const auto fill = [values](const char* text) { return platform::FillTemplate(text, values); };
+    return {.x = fill(templates.x),
+            .hash = fill(templates.hash),
+            .hashDeg = templates.hashDeg ? std::optional(fill(templates.hashDeg)) : std::nullopt,
+            .r = fill(templates.r)};
 }
 
 } // namespace curves

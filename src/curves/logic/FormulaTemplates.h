@@ -1,9 +1,11 @@
 #pragma once
-// The "%g" templates of one curve's formula texts.
+// The "%g" templates of one curve's formula texts, and the texts they make.
 
 #include "platform/FillTemplate.h"
 
+#include <optional>
 #include <span>
+#include <string>
 
 namespace curves {
 
@@ -29,8 +31,16 @@ constexpr bool TakesValues(const FormulaTemplates& t, int count)
     return true;
 }
 
-// Fills every template with the same values, in order, and stores the texts in the
-// shared curve state; the degree text only where the curve has one.
-void WriteFormulas(const FormulaTemplates& templates, std::span<const double> values);
+// One curve's formula texts, filled.
+struct FormulaTexts {
+    std::string x;
+    std::string hash;
+    std::optional<std::string> hashDeg;  // none for the conic curves
+    std::string r;
+};
+
+// Fills every template with the same values, in order; the degree text only where
+// the curve has one.
+FormulaTexts FillFormulas(const FormulaTemplates& templates, std::span<const double> values);
 
 } // namespace curves

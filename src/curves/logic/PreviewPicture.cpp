@@ -1,6 +1,5 @@
 #include "curves/logic/PreviewPicture.h"
 
-#include "curves/logic/CurveState.h"
 #include "curves/logic/EvaluateAtDepth.h"
 #include "curves/logic/StepDepths.h"
 #include "platform/FillTemplate.h"
@@ -37,17 +36,17 @@ PreviewLine CurveSegment(double z1, double x1, double z2, double x2, double scal
 
 // Samples the formula in equal depth steps from the Z start to the Z end, drawing
 // and measuring; the curve stops before the first point that fails.
-std::vector<PreviewLine> DrawCurve(const std::string& formula, CurveMeasurement& measured)
+std::vector<PreviewLine> DrawCurve(const PreviewInput& input, CurveMeasurement& measured)
 {
     std::vector<PreviewLine> curve;
-    if (g_fZEnd == 0)
+    if (input.zEnd == 0)
         return curve;
-    const double step = (static_cast<double>(g_fZEnd) - g_fZStart) / kSteps;
-    const double scale = g_fPreviewScale;
-    float zPrev = g_fZStart;
-    float xPrev = static_cast<float>(EvaluateAtDepth(formula, zPrev).value_or(0));
-    StepDepths(g_fZStart, g_fZEnd, step, [&](float z) {
-        const std::optional<double> x = EvaluateAtDepth(formula, z);
+    const double step = (static_cast<double>(input.zEnd) - input.zStart) / kSteps;
+    const double scale = input.scale;
+    float zPrev = input.zStart;
+    float xPrev = static_cast<float>(EvaluateAtDepth(input.formulaX, zPrev).value_or(0));
+    StepDepths(input.zStart, input.zEnd, step, [&](float z) {
+        const std::optional<double> x = EvaluateAtDepth(input.formulaX, z);
         if (!x)
             return false;
         if (measured.xMax < *x)
@@ -62,7 +61,7 @@ std::vector<PreviewLine> DrawCurve(const std::string& formula, CurveMeasurement&
     return curve;
 }
 
-std::vector<PreviewText> ValueTexts(const CurveMeasurement& m)
+std::vector<PreviewText> ValueTexts(const CurveMeasurement& m, float zStart, float zEnd)
 {
     constexpr const char* kStart = "起点X坐标:%g,起点Z坐标%g";
     constexpr const char* kEnd = "终点X坐标:%g,终点Z坐标%g";
@@ -71,8 +70,8 @@ std::vector<PreviewText> ValueTexts(const CurveMeasurement& m)
     static_assert(CountPlaceholders(kStart) == 2 && CountPlaceholders(kEnd) == 2
                   && CountPlaceholders(kMax) == 1 && CountPlaceholders(kMin) == 1);
     return {
-        {0, 50, FillTemplate(kStart, std::array{2.0 * m.xStart, -static_cast<double>(g_fZStart)})},
-        {0, 80, FillTemplate(kEnd, std::array{2.0 * m.xEnd, -static_cast<double>(g_fZEnd)})},
+        {0, 50, FillTemplate(kStart, std::array{2.0 * m.xStart, -static_cast<double>(zStart)})},
+        {0, 80, FillTemplate(kEnd, std::array{2.0 * m.xEnd, -static_cast<double>(zEnd)})},
         {0, 110, FillTemplate(kMax, std::array{2.0 * m.xMax})},
         {0, 140, FillTemplate(kMin, std::array{2.0 * m.xMin})},
     };
@@ -80,11 +79,11 @@ std::vector<PreviewText> ValueTexts(const CurveMeasurement& m)
 
 } // namespace
 
-PreviewPicture ComposePreviewPicture()
+PreviewPicture ComposePreviewPicture(const PreviewInput& input)
 {
     PreviewPicture picture;
-    picture.originX = ToLogical(g_fPreviewOriginX);
-    picture.originY = ToLogical(g_fPreviewOriginY);
+    picture.originX = ToLogical(input.originX);
+    picture.originY = ToLogical(input.originY);
     // The upward arrow is +X, the leftward +Z; the red line leaves the Z arrow's stretch free.
     picture.guides = {
         {kPreviewYellow, 0, 0, -50, 0},     {kPreviewYellow, 0, 0, 0, -50},
@@ -93,15 +92,14 @@ PreviewPicture ComposePreviewPicture()
         {kPreviewRed, 0, 0, 50000, 0},      {kPreviewRed, -50, 0, -50000, 0},
     };
     picture.labels = {{-25, -50, "x"}, {-25, 15, "z"}, {-200, -10, "红色警戒线"}};
-    if (g_strFormulaX.empty())
+    if (input.formulaX.empty())
         return picture;
-    const std::string& formula = g_strFormulaX;
     CurveMeasurement measured{};
-    measured.xStart = static_cast<float>(EvaluateAtDepth(formula, g_fZStart).value_or(0));
-    measured.xEnd = static_cast<float>(EvaluateAtDepth(formula, g_fZEnd).value_or(0));
+    measured.xStart = static_cast<float>(EvaluateAtDepth(input.formulaX, input.zStart).value_or(0));
+    measured.xEnd = static_cast<float>(EvaluateAtDepth(input.formulaX, input.zEnd).value_or(0));
     measured.xMax = measured.xMin = measured.xStart;
-    picture.curve = DrawCurve(formula, measured);
-    picture.values = ValueTexts(measured);
+    picture.curve = DrawCurve(input, measured);
+    picture.values = ValueTexts(measured, input.zStart, input.zEnd);
     picture.measured = measured;
     return picture;
 }

@@ -44,8 +44,18 @@ struct PreviewPicture {
     std::optional<CurveMeasurement> measured;  // none without a formula
 };
 
-// Composes the picture of the current curve from the shared state, which it only
-// reads; the preview stores the measurement for the generator.
-PreviewPicture ComposePreviewPicture();
+// What a painting draws: the current curve and the view, as the preview reads
+// them from the shared state.
+struct PreviewInput {
+    std::string formulaX;  // radius in the depth x; empty before the first curve
+    float zStart = 0;      // depths
+    float zEnd = 0;
+    float scale = 0;       // pixels per drawing unit
+    float originX = 0;     // the view's origin in window pixels
+    float originY = 0;
+};
+
+// The picture of `input`'s curve; the preview stores the measurement for the generator.
+PreviewPicture ComposePreviewPicture(const PreviewInput& input);
 
 } // namespace curves

@@ -1,42 +1,33 @@
 #include "curves/logic/PreviewView.h"
 
-#include "curves/logic/CurveState.h"
-
 #include <cmath>
 
 namespace curves {
 
 namespace {
 
-bool Zoom(double direction)
+// Computed in double precision, stored as a float.
+std::optional<float> Zoomed(double scale, double direction)
 {
-    const double scale = g_fPreviewScale;
     if (!(scale > 0) || std::isinf(scale))
-        return false;
+        return std::nullopt;
     // An infinite, zero or subnormal scale could not be zoomed back by a tenth.
     const float zoomed = static_cast<float>(scale + direction * (scale / 10));
     if (!std::isnormal(zoomed))
-        return false;
-    g_fPreviewScale = zoomed;
-    return true;
+        return std::nullopt;
+    return zoomed;
 }
 
 } // namespace
 
-bool ZoomPreviewIn()
+std::optional<float> ZoomedIn(float scale)
 {
-    return Zoom(+1);
+    return Zoomed(scale, +1);
 }
 
-bool ZoomPreviewOut()
+std::optional<float> ZoomedOut(float scale)
 {
-    return Zoom(-1);
-}
-
-void PanPreview(float dx, float dy)
-{
-    g_fPreviewOriginX += dx;
-    g_fPreviewOriginY += dy;
+    return Zoomed(scale, -1);
 }
 
 } // namespace curves

@@ -1,6 +1,6 @@
 // The sine, cosine, tangent and cotangent curves.
 #include "curves/logic/CurveKinds.h"
-#include "curves/logic/CurveState.h"
+#include "curves/logic/CurveStateCodes.h"
 
 namespace curves {
 

@@ -3,7 +3,7 @@
 // as its CNC_ code; the generator turns that code into a CncControl once, where it
 // refuses an unknown code, so the program text is never handed one.
 
-#include "curves/logic/CurveState.h"
+#include "curves/logic/CurveStateCodes.h"
 
 #include <optional>
 
@@ -25,6 +25,18 @@ constexpr std::optional<CncControl> CncControlOfCode(int code)
     if (!IsKnownCncSystem(code))
         return std::nullopt;
     return static_cast<CncControl>(code);
+}
+
+// The settings dialog's radio buttons stand in code order, the first for
+// CNC_GUANGSHU. No radio checked (index -1) gives code 0, none chosen.
+constexpr int CncCodeOfRadio(int radioIndex)
+{
+    return CNC_GUANGSHU + radioIndex;
+}
+
+constexpr int RadioOfCncControl(CncControl control)
+{
+    return static_cast<int>(control) - CNC_GUANGSHU;
 }
 
 } // namespace generator

@@ -1,6 +1,17 @@
 #include "generator/logic/InputCheck.h"
 
+#include "generator/logic/Machining.h"
+
 namespace generator {
+
+BlankCheck CheckBlank(const MachiningParams& params, float curveXMax, float curveXMin)
+{
+    if (params.machining == MACHINING_SHAFT && 2 * curveXMax > params.blankDia)
+        return BlankCheck::BelowCurve;
+    if (params.machining == MACHINING_HOLE && 2 * curveXMin < params.blankDia)
+        return BlankCheck::AboveCurve;
+    return BlankCheck::Fits;
+}
 
 InputRange CheckInputRange(const MachiningParams& params)
 {

@@ -37,11 +37,10 @@ protected:
     void SetUp() override
     {
         RecordingWorkDir::SetUp();
-        m_previousModal = platform::SetModalHook([this](CDialog& dialog) { return Act(dialog); });
+        m_hooks.ReplaceModal([this](CDialog& dialog) { return Act(dialog); });
     }
     void TearDown() override
     {
-        platform::SetModalHook(m_previousModal);
         ResetCurveState();
         RecordingWorkDir::TearDown();
     }
@@ -60,7 +59,9 @@ protected:
         RunEventsFor(std::chrono::milliseconds(50));  // and measures the new curve
         Outcome run;
         run.formula = g_strFormulaX;
-        for (const curves::PreviewText& text : curves::ComposePreviewPicture().values)
+        const curves::PreviewPicture preview = curves::ComposePreviewPicture(
+            {g_strFormulaX, g_fZStart, g_fZEnd, g_fPreviewScale, g_fPreviewOriginX, g_fPreviewOriginY});
+        for (const curves::PreviewText& text : preview.values)
             run.previewValues.push_back(text.text);
         Click(main, IDC_GENERATE);
         run.shownFeed = m_shownFeed;
@@ -94,7 +95,6 @@ private:
     }
 
     std::string m_shownFeed;
-    platform::ModalHook m_previousModal;
 };
 
 TEST_F(CommaLocaleRun, WritesTheSameNumbersAsUnderTheCLocale)

@@ -6,9 +6,9 @@
 #include "generator/shengchengdaima.h"
 #include "generator/shukongxitongshezhi.h"
 #include "platform/CDialog.h"
-#include "platform/MessageBox.h"
 #include "res/resource.h"
 #include "support/Keyboard.h"
+#include "support/PlatformHooks.h"
 #include "support/ResetCurveState.h"
 
 #include <QLineEdit>
@@ -40,12 +40,9 @@ protected:
     {
         TempWorkDir::SetUp();
         WriteFile("数控系统/保存选择数控系统删除将不能保存选择.txt", "1\r\n");
-        m_oldSink = platform::SetMessageSink([this](QWidget*, const std::string& text) { m_messages.push_back(text); });
     }
     void TearDown() override
     {
-        platform::SetModalHook(m_oldModal);
-        platform::SetMessageSink(m_oldSink);
         ResetCurveState();
         TempWorkDir::TearDown();
     }
@@ -53,7 +50,7 @@ protected:
     // Runs `dialog` modally, shown and active, with `user` at the keyboard inside its loop.
     void Run(CDialog& dialog, const std::function<void(CDialog&)>& user)
     {
-        m_oldModal = platform::SetModalHook([&user](CDialog& shown) {
+        m_hooks.ReplaceModal([&user](CDialog& shown) {
             EXPECT_TRUE(ShowActive(shown));
             user(shown);
             return IDCANCEL;
@@ -61,11 +58,8 @@ protected:
         dialog.DoModal();
     }
 
-    std::vector<std::string> m_messages;
-
-private:
-    platform::ModalHook m_oldModal;
-    platform::MessageSink m_oldSink;
+    PlatformHooks m_hooks;
+    std::vector<std::string>& m_messages = m_hooks.messages;
 };
 
 } // namespace

@@ -4,9 +4,8 @@
 #include "curves/logic/CurveState.h"
 #include "generator/TempWorkDir.h"
 #include "platform/CDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
 #include "res/resource.h"
+#include "support/PlatformHooks.h"
 #include "support/ResetCurveState.h"
 #include "support/RunEvents.h"
 
@@ -44,15 +43,10 @@ protected:
     {
         TempWorkDir::SetUp();
         WriteFile("数控系统/保存选择数控系统删除将不能保存选择.txt", "1\r\n");
-        m_oldModal = platform::SetModalHook([this](CDialog& dialog) {
+        m_hooks.ReplaceModal([this](CDialog& dialog) {
             const auto action = m_actions.find(dialog.TemplateId());
             return action == m_actions.end() ? IDCANCEL : action->second(dialog);
         });
-        m_oldShell = platform::SetShellOpenHook([this](const std::string& target) {
-            m_opened.push_back(target);
-            return true;
-        });
-        m_oldSink = platform::SetMessageSink([this](QWidget*, const std::string& text) { m_messages.push_back(text); });
         m_dialog = std::make_unique<CVornaDlg>();
         m_dialog->Create();
         RunEventsFor(std::chrono::milliseconds(50));  // the preview paints
@@ -60,22 +54,15 @@ protected:
     void TearDown() override
     {
         m_dialog.reset();
-        platform::SetModalHook(m_oldModal);
-        platform::SetShellOpenHook(m_oldShell);
-        platform::SetMessageSink(m_oldSink);
         ResetCurveState();
         TempWorkDir::TearDown();
     }
 
+    PlatformHooks m_hooks;
     std::unique_ptr<CVornaDlg> m_dialog;
     std::map<int, std::function<int(CDialog&)>> m_actions;
-    std::vector<std::string> m_opened;
-    std::vector<std::string> m_messages;
-
-private:
-    platform::ModalHook m_oldModal;
-    platform::ShellOpenHook m_oldShell;
-    platform::MessageSink m_oldSink;
+    std::vector<std::string>& m_opened = m_hooks.opened;
+    std::vector<std::string>& m_messages = m_hooks.messages;
 };
 
 } // namespace

@@ -4,9 +4,8 @@
 #include "curves/shitu.h"
 #include "picture/AnimatedPicture.h"
 #include "platform/CDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
 #include "res/resource.h"
+#include "support/PlatformHooks.h"
 #include "support/ResetCurveState.h"
 #include "support/RunEvents.h"
 
@@ -69,17 +68,11 @@ protected:
 
     void SetUp() override
     {
-        m_oldModal = platform::SetModalHook([this](CDialog& dialog) {
+        m_hooks.ReplaceModal([this](CDialog& dialog) {
             m_opened.push_back(dialog.TemplateId());
             const auto action = m_actions.find(dialog.TemplateId());
             return action == m_actions.end() ? IDCANCEL : action->second(dialog);
         });
-        m_oldShell = platform::SetShellOpenHook([this](const std::string& target) {
-            m_pages.push_back(target);
-            return true;
-        });
-        m_oldSink = platform::SetMessageSink([this](QWidget*, const std::string& text) { m_messages.push_back(text); });
-        m_oldExit = platform::SetExitProcessHook([](int) {});
         m_dialog = std::make_unique<SystemMenuProbe>();
         m_dialog->Create();
         RunEventsFor(std::chrono::milliseconds(30));
@@ -87,24 +80,15 @@ protected:
     void TearDown() override
     {
         m_dialog.reset();
-        platform::SetModalHook(m_oldModal);
-        platform::SetShellOpenHook(m_oldShell);
-        platform::SetMessageSink(m_oldSink);
-        platform::SetExitProcessHook(m_oldExit);
         ResetCurveState();
     }
 
+    PlatformHooks m_hooks;
     std::unique_ptr<SystemMenuProbe> m_dialog;
     std::map<int, Action> m_actions;
     std::vector<int> m_opened;
-    std::vector<std::string> m_pages;
-    std::vector<std::string> m_messages;
-
-private:
-    platform::ModalHook m_oldModal;
-    platform::ShellOpenHook m_oldShell;
-    platform::MessageSink m_oldSink;
-    platform::ExitProcessHook m_oldExit;
+    std::vector<std::string>& m_pages = m_hooks.opened;
+    std::vector<std::string>& m_messages = m_hooks.messages;
 };
 
 TEST_F(MainDialogTest, EscapeAndEnterDoNothing)

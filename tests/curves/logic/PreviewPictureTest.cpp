@@ -1,6 +1,4 @@
-#include "curves/logic/CurveState.h"
 #include "curves/logic/PreviewPicture.h"
-#include "support/ResetCurveState.h"
 
 #include <gtest/gtest.h>
 
@@ -13,27 +11,11 @@ using curves::ComposePreviewPicture;
 using curves::PreviewLine;
 using curves::PreviewPicture;
 
-constexpr float kUnset = -7;  // a stored radius no row measures
-
-class PreviewPictureTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        g_fPreviewOriginX = 300;
-        g_fPreviewOriginY = 400;
-    }
-    void TearDown() override { ResetCurveState(); }
-
-    static PreviewPicture Compose(const std::string& formula, float zStart, float zEnd, float scale)
-    {
-        g_strFormulaX = formula;
-        g_fZStart = zStart;
-        g_fZEnd = zEnd;
-        g_fPreviewScale = scale;
-        g_fCurveXStart = g_fCurveXEnd = g_fCurveXMax = g_fCurveXMin = kUnset;
-        return ComposePreviewPicture();
-    }
-};
+// The view's origin as the preview sets it when it opens.
+PreviewPicture Compose(const std::string& formula, float zStart, float zEnd, float scale)
+{
+    return ComposePreviewPicture({formula, zStart, zEnd, scale, 300, 400});
+}
 
 bool SameLine(const PreviewLine& a, const PreviewLine& b)
 {
@@ -47,7 +29,7 @@ constexpr PreviewLine White(int x1, int y1, int x2, int y2)
 
 const char* const kEllipse = "sqrt((1-((x-10)*(x-10)/(10*10)))*5*5)+20";
 
-TEST_F(PreviewPictureTest, CurveEndsAndMeasuredRadii)
+TEST(PreviewPicture, CurveEndsAndMeasuredRadii)
 {
     struct Row {
         const char* what;
@@ -93,13 +75,10 @@ TEST_F(PreviewPictureTest, CurveEndsAndMeasuredRadii)
         EXPECT_NEAR(picture.measured->xEnd, row.xEnd, 1e-4);
         EXPECT_NEAR(picture.measured->xMax, row.xMax, 1e-4);
         EXPECT_NEAR(picture.measured->xMin, row.xMin, 1e-4);
-        // Composing only reads the shared state; the preview stores the measurement.
-        for (float stored : {g_fCurveXStart, g_fCurveXEnd, g_fCurveXMax, g_fCurveXMin})
-            EXPECT_EQ(stored, kUnset);
     }
 }
 
-TEST_F(PreviewPictureTest, HundredEqualStepsJoinedEndToEnd)
+TEST(PreviewPicture, HundredEqualStepsJoinedEndToEnd)
 {
     // Depth steps of 0.5 and a scale of 2 put sample k exactly at (k, -2k).
     const PreviewPicture picture = Compose("2*x", 0, 50, 2);
@@ -108,11 +87,9 @@ TEST_F(PreviewPictureTest, HundredEqualStepsJoinedEndToEnd)
         EXPECT_TRUE(SameLine(picture.curve[k], White(k, -2 * k, k + 1, -2 * k - 2))) << k;
 }
 
-TEST_F(PreviewPictureTest, EmptyFormulaDrawsOnlyGuidesAndLabels)
+TEST(PreviewPicture, EmptyFormulaDrawsOnlyGuidesAndLabels)
 {
-    g_fPreviewOriginX = 280.9f;
-    g_fPreviewOriginY = -20.5f;
-    const PreviewPicture picture = Compose("", 2, 18, 2);
+    const PreviewPicture picture = ComposePreviewPicture({"", 2, 18, 2, 280.9f, -20.5f});
     EXPECT_EQ(picture.originX, 280);
     EXPECT_EQ(picture.originY, -20);
     EXPECT_TRUE(picture.curve.empty());
@@ -123,7 +100,7 @@ TEST_F(PreviewPictureTest, EmptyFormulaDrawsOnlyGuidesAndLabels)
     EXPECT_EQ(picture.labels[2].text, "红色警戒线");
 }
 
-TEST_F(PreviewPictureTest, ValueTexts)
+TEST(PreviewPicture, ValueTexts)
 {
     struct Row {
         const char* what;

@@ -1,10 +1,10 @@
-#include "curves/logic/CurveState.h"
 #include "curves/logic/PreviewView.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -34,35 +34,33 @@ TEST(PreviewViewTest, ZoomChangesOnlyAPositiveScale)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        g_fPreviewScale = row.scale;
-        EXPECT_EQ(row.in ? curves::ZoomPreviewIn() : curves::ZoomPreviewOut(), row.changed);
-        EXPECT_FLOAT_EQ(g_fPreviewScale, row.after);
+        const std::optional<float> zoomed = row.in ? curves::ZoomedIn(row.scale) : curves::ZoomedOut(row.scale);
+        EXPECT_EQ(zoomed.has_value(), row.changed);
+        EXPECT_FLOAT_EQ(zoomed.value_or(row.scale), row.after);
     }
-    g_fPreviewScale = 0;
 }
 
 TEST(PreviewViewTest, TheOtherButtonAlwaysBringsTheCurveBack)
 {
     struct Row {
         const char* what;
-        bool (*press)();
-        bool (*back)();
+        std::optional<float> (*press)(float scale);
+        std::optional<float> (*back)(float scale);
     };
     const Row rows[] = {
-        {"after 2000 presses of 放大", curves::ZoomPreviewIn, curves::ZoomPreviewOut},
-        {"after 2000 presses of 缩小", curves::ZoomPreviewOut, curves::ZoomPreviewIn},
+        {"after 2000 presses of 放大", curves::ZoomedIn, curves::ZoomedOut},
+        {"after 2000 presses of 缩小", curves::ZoomedOut, curves::ZoomedIn},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        g_fPreviewScale = 4.34783f;
+        float scale = 4.34783f;
         for (int i = 0; i < 2000; ++i)
-            row.press();
-        EXPECT_TRUE(std::isnormal(g_fPreviewScale)) << g_fPreviewScale;
-        const float held = g_fPreviewScale;
-        EXPECT_TRUE(row.back());
-        EXPECT_NE(g_fPreviewScale, held);
+            scale = row.press(scale).value_or(scale);
+        EXPECT_TRUE(std::isnormal(scale)) << scale;
+        const std::optional<float> back = row.back(scale);
+        ASSERT_TRUE(back);
+        EXPECT_NE(*back, scale);
     }
-    g_fPreviewScale = 0;
 }
 
 } // namespace

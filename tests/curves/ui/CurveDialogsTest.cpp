@@ -10,8 +10,8 @@
 #include "curves/sinz.h"
 #include "curves/tanz.h"
 #include "curves/tuoyuan.h"
-#include "platform/MessageBox.h"
 #include "res/resource.h"
+#include "support/PlatformHooks.h"
 #include "support/ResetCurveState.h"
 #include "support/RunEvents.h"
 
@@ -51,19 +51,8 @@ struct Entry {
 
 class CurveDialogs : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_previousSink = platform::SetMessageSink(
-            [this](QWidget*, const std::string& text) { m_messages.push_back(text); });
-        m_previousHook = platform::SetModalHook({});
-        Restart();
-    }
-    void TearDown() override
-    {
-        platform::SetMessageSink(m_previousSink);
-        platform::SetModalHook(m_previousHook);
-        ResetCurveState();
-    }
+    void SetUp() override { Restart(); }
+    void TearDown() override { ResetCurveState(); }
 
     // Each row starts from an earlier curve with nothing recorded.
     void Restart()
@@ -78,7 +67,7 @@ protected:
     // meanwhile (a notes box) is recorded by its template and closed at once.
     int Run(CDialog& dialog, const std::function<void(CDialog&)>& user)
     {
-        platform::SetModalHook([this, &dialog, &user](CDialog& shown) {
+        m_hooks.ReplaceModal([this, &dialog, &user](CDialog& shown) {
             m_opened.push_back(shown.TemplateId());
             if (&shown == &dialog)
                 user(shown);
@@ -94,12 +83,9 @@ protected:
     }
     static void Click(CDialog& dialog, int id) { static_cast<QAbstractButton*>(dialog.GetDlgItem(id))->click(); }
 
-    std::vector<std::string> m_messages;
+    PlatformHooks m_hooks;
+    std::vector<std::string>& m_messages = m_hooks.messages;
     std::vector<int> m_opened;
-
-private:
-    platform::MessageSink m_previousSink;
-    platform::ModalHook m_previousHook;
 };
 
 const std::vector<Entry> kEllipseTyped{{IDC_Z_START, "-2"}, {IDC_Z_END, "-18"}, {IDC_PARAM_A, "10"},

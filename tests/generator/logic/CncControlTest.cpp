@@ -29,4 +29,16 @@ TEST(CncControl, EachCodeOfTheSixNamesItsControlAndNoOtherCodeDoes)
         EXPECT_EQ(CncControlOfCode(row.code), row.control) << "code " << row.code;
 }
 
+TEST(CncControl, TheSettingsRadiosStandInCodeOrder)
+{
+    const CncControl inRadioOrder[] = {CncControl::Guangshu, CncControl::Fanuc, CncControl::Siemens,
+                                       CncControl::Huazhong, CncControl::Dasen, CncControl::Mitsubishi};
+    for (int radio = 0; radio < 6; ++radio) {
+        SCOPED_TRACE(radio);
+        EXPECT_EQ(CncControlOfCode(generator::CncCodeOfRadio(radio)), inRadioOrder[radio]);
+        EXPECT_EQ(generator::RadioOfCncControl(inRadioOrder[radio]), radio);
+    }
+    EXPECT_EQ(generator::CncCodeOfRadio(-1), 0) << "no radio checked: no control chosen";
+}
+
 } // namespace

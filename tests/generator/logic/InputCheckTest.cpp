@@ -52,6 +52,40 @@ TEST(InputCheck, CheckInputRange)
     }
 }
 
+TEST(InputCheck, CheckBlank)
+{
+    using generator::BlankCheck;
+    using generator::MACHINING_HOLE;
+    using generator::MACHINING_SHAFT;
+    struct Row {
+        const char* what;
+        int machining;
+        float blankDia;
+        float curveXMax, curveXMin;  // radii
+        BlankCheck expected;
+    };
+    const Row rows[] = {
+        {"shaft: blank exactly twice the largest radius", MACHINING_SHAFT, 20, 10, 4, BlankCheck::Fits},
+        {"shaft: blank below it", MACHINING_SHAFT, 19.9f, 10, 4, BlankCheck::BelowCurve},
+        {"shaft: the smallest radius does not count", MACHINING_SHAFT, 20, 10, 50, BlankCheck::Fits},
+        {"shaft: every field left at 0 against a curve off the axis", MACHINING_SHAFT, 0, 5, 5,
+         BlankCheck::BelowCurve},
+        {"shaft: a curve below the axis fits a blank of 0", MACHINING_SHAFT, 0, -1, -3, BlankCheck::Fits},
+        {"shaft: a largest radius whose double overflows", MACHINING_SHAFT, 3e38f, 2e38f, 0,
+         BlankCheck::BelowCurve},
+        {"hole: bore exactly twice the smallest radius", MACHINING_HOLE, 8, 10, 4, BlankCheck::Fits},
+        {"hole: bore above it", MACHINING_HOLE, 8.1f, 10, 4, BlankCheck::AboveCurve},
+        {"hole: the largest radius does not count", MACHINING_HOLE, 8, 0, 4, BlankCheck::Fits},
+        {"hole: every field left at 0 passes, for the range test to refuse", MACHINING_HOLE, 0, 5, 5,
+         BlankCheck::Fits},
+        {"no radio checked: no blank test", -1, 0, 5, 5, BlankCheck::Fits},
+    };
+    for (const Row& row : rows) {
+        const MachiningParams params{row.machining, row.blankDia, 1.5f, 0.5f, 0.1f, 30, 0.4f};
+        EXPECT_EQ(generator::CheckBlank(params, row.curveXMax, row.curveXMin), row.expected) << row.what;
+    }
+}
+
 TEST(InputCheck, TheSmallestStepIsWrittenAsTyped)
 {
     EXPECT_EQ(generator::FormatProgramNumber(generator::kSmallestStep), "0.000001");

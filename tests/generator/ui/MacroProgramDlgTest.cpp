@@ -175,7 +175,7 @@ TEST_F(MacroProgramDlgTest, WritesTheProgramClosesAndThenOpensIt)
         CMacroProgramDlg dialog;
         dialog.Create();
         bool closedWhenOpened = false;
-        platform::SetShellOpenHook([&](const std::string& target) {
+        m_hooks.ReplaceShellOpen([&](const std::string& target) {
             closedWhenOpened = dialog.IsEnded();
             m_events.push_back("open: " + target);
             return c.opens;

@@ -5,8 +5,7 @@
 
 #include "generator/TempWorkDir.h"
 #include "platform/CDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/Shell.h"
+#include "support/PlatformHooks.h"
 #include "support/ResetCurveState.h"
 
 #include <QAbstractButton>
@@ -21,23 +20,7 @@ protected:
     void SetUp() override
     {
         TempWorkDir::SetUp();
-        m_previousSink = platform::SetMessageSink(
-            [this](QWidget*, const std::string& text) { m_events.push_back("message: " + text); });
-        m_previousOpen = platform::SetShellOpenHook([this](const std::string& target) {
-            m_events.push_back("open: " + target);
-            return true;
-        });
-        m_previousExit = platform::SetExitProcessHook(
-            [this](int code) { m_events.push_back("exit: " + std::to_string(code)); });
         ResetCurveState();
-    }
-
-    void TearDown() override
-    {
-        platform::SetMessageSink(m_previousSink);
-        platform::SetShellOpenHook(m_previousOpen);
-        platform::SetExitProcessHook(m_previousExit);
-        TempWorkDir::TearDown();
     }
 
     static void Type(platform::CDialog& dialog, int id, const char* text)
@@ -59,12 +42,12 @@ protected:
 
     // For death tests: messages and opened targets go to stderr, and the process
     // really ends.
-    static void ReportToStderrAndExitForReal()
+    void ReportToStderrAndExitForReal()
     {
-        platform::SetExitProcessHook({});
-        platform::SetMessageSink(
+        m_hooks.ReplaceExitProcess({});
+        m_hooks.ReplaceMessageSink(
             [](QWidget*, const std::string& text) { std::fprintf(stderr, "message: %s\n", text.c_str()); });
-        platform::SetShellOpenHook([](const std::string& target) {
+        m_hooks.ReplaceShellOpen([](const std::string& target) {
             std::fprintf(stderr, "open: %s\n", target.c_str());
             return true;
         });
@@ -73,10 +56,6 @@ protected:
     static constexpr const char* kMissingSelectionFileStderr =
         "message: 您可能误删了数控系统文件.*\nopen: https://www.vorna.cn/\n$";
 
-    std::vector<std::string> m_events;
-
-private:
-    platform::MessageSink m_previousSink;
-    platform::ShellOpenHook m_previousOpen;
-    platform::ExitProcessHook m_previousExit;
+    PlatformHooks m_hooks;
+    std::vector<std::string>& m_events = m_hooks.events;
 };

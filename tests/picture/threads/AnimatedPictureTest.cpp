@@ -5,8 +5,8 @@
 #include "GifWriter.h"
 #include "PeakResident.h"
 #include "picture/PngBytes.h"
-#include "platform/Trace.h"
 #include "platform/Utf8Path.h"
+#include "support/PlatformHooks.h"
 #include "support/RunEvents.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 using picture::CAnimatedPicture;
@@ -129,20 +128,7 @@ private:
 
 class AnimatedPictureTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_oldSink = platform::SetTraceSink([this](const std::string& line) {
-            const std::lock_guard lock(m_traceMutex);
-            m_traces.push_back(line);
-        });
-    }
-    void TearDown() override { platform::SetTraceSink(m_oldSink); }
-
-    std::vector<std::string> Traces()
-    {
-        const std::lock_guard lock(m_traceMutex);
-        return std::exchange(m_traces, {});
-    }
+    std::vector<std::string> Traces() { return m_hooks.TakeTraces(); }
 
     // Starts the banner and waits until its thread runs.
     void Animate(CAnimatedPicture& picture)
@@ -153,9 +139,7 @@ protected:
     }
 
 private:
-    platform::TraceSink m_oldSink;
-    std::mutex m_traceMutex;
-    std::vector<std::string> m_traces;
+    PlatformHooks m_hooks;
 };
 
 TEST_F(AnimatedPictureTest, LoadsTheBannerResource)

@@ -1,8 +1,8 @@
 // The dialog base: dialog units, data exchange order, keys and the modal hook.
 #include "platform/CDialog.h"
 #include "platform/DataExchange.h"
-#include "platform/MessageBox.h"
 #include "support/Keyboard.h"
+#include "support/PlatformHooks.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,12 +63,6 @@ protected:
 
 class DialogTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        previous = SetMessageSink([this](QWidget*, const std::string& text) { messages.push_back(text); });
-    }
-    void TearDown() override { SetMessageSink(previous); }
-
     void Type(int id, const char* text) { dialog.SetDlgItemText(id, text); }
     void Press(int key)
     {
@@ -76,8 +70,8 @@ protected:
         QApplication::sendEvent(dialog.focusWidget() ? dialog.focusWidget() : &dialog, &press);
     }
 
-    MessageSink previous;
-    std::vector<std::string> messages;
+    PlatformHooks hooks;
+    std::vector<std::string>& messages = hooks.messages;
     TestDialog dialog;
 };
 
@@ -220,7 +214,7 @@ TEST_F(DialogTest, PreTranslateKeyConsumesKeys)
 TEST_F(DialogTest, ModalHookRunsInsteadOfTheLoop)
 {
     std::vector<int> opened;
-    ModalHook old = SetModalHook([&](CDialog& d) {
+    hooks.ReplaceModal([&](CDialog& d) {
         opened.push_back(d.TemplateId());
         d.SetDlgItemText(10, "4");
         static_cast<QPushButton*>(d.GetDlgItem(1))->click();
@@ -230,10 +224,9 @@ TEST_F(DialogTest, ModalHookRunsInsteadOfTheLoop)
     EXPECT_EQ(dialog.first, 4.0f);
     EXPECT_EQ(opened, std::vector<int>{900});
 
-    SetModalHook([](CDialog&) { return 42; });
+    hooks.ReplaceModal([](CDialog&) { return 42; });
     TestDialog untouched;
     EXPECT_EQ(untouched.DoModal(), 42);
-    SetModalHook(old);
 }
 
 namespace {
