@@ -71,7 +71,8 @@ void DialogButton::paintEvent(QPaintEvent*)
     if (m_style & CS_STATICEDGE)
         qDrawShadeRect(&painter, frame, colors, true, kStaticEdgeWidth);
     if (isDefault())
-        DrawFrame(painter, Face().adjusted(-1, -1, 1, 1), colors.color(QPalette::WindowText));
+        DrawFrame(painter, Face().adjusted(-kDefaultFrameWidth, -kDefaultFrameWidth, kDefaultFrameWidth, kDefaultFrameWidth),
+                  colors.color(QPalette::WindowText));
 
     const QStyleOptionButton option = LabelOption();
     if (!(m_style & CS_FLAT)) {
