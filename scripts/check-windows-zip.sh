@@ -60,8 +60,8 @@ click_control() {
   xdotool mousemove --window "$window" $(((2 * x + cx) * WIDTH / 1240)) $(((2 * y + cy) * HEIGHT / 842)) click 1
 }
 
-# Saves the window titled `1` as `2`.png, once it shows, then closes it as its close box
-# does; its window when it is the plausibility box, so that the generator shows next.
+# Saves the window titled `1` as `2`.png once it shows, then closes it as its close box
+# does (the plausibility box, closed, makes way for the generator).
 shoot_and_close() {
   local title=$1 name=$2 window
   window=$(window_titled "$title") || fail "\"$title\" did not show"

@@ -53,8 +53,8 @@ std::unique_ptr<Picture> Picture::Load(std::span<const std::uint8_t> data, std::
     if (perImageMB < 1) // 0 would lift Qt's limit altogether
         return nullptr;
     const int previous = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(static_cast<int>(
-        previous > 0 ? std::min<std::int64_t>(previous, perImageMB) : std::min<std::int64_t>(INT_MAX, perImageMB)));
+    const std::int64_t limitMB = std::min<std::int64_t>(previous > 0 ? previous : INT_MAX, perImageMB);
+    QImageReader::setAllocationLimit(static_cast<int>(limitMB));
     QImage image = QImage::fromData(data.data(), static_cast<int>(data.size()));
     QImageReader::setAllocationLimit(previous);
     if (image.isNull())
